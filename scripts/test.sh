@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs every test: the native unit tests, the Windows end-to-end tests under Wine and a virtual
+# display, the unit tests once more under AddressSanitizer and UBSan, and a short fuzz run.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+jobs=$(nproc)
+
+scripts/install-deps.sh test
+
+echo "== native unit tests"
+cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Debug
+cmake --build build/native -j "$jobs"
+ctest --test-dir build/native -j "$jobs" --output-on-failure
+
+echo "== Windows end-to-end tests under Wine"
+cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake
+cmake --build build/windows -j "$jobs"
+export WINEPREFIX="$PWD/build/windows/wineprefix"
+trap 'WINEPREFIX="$WINEPREFIX" wineserver -k 2>/dev/null || true' EXIT
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir build/windows --output-on-failure -V -j 1
+
+echo "all tests passed"

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs one Windows program of the build under Wine: its own prefix under the build folder, no
+# debug noise, no Mono or Gecko prompts, a virtual display when there is none, and a time limit.
+set -euo pipefail
+
+if [[ $# -lt 1 ]]; then
+    echo "usage: wine-run.sh program.exe [arguments...]" >&2
+    exit 2
+fi
+
+if [[ -z "${DISPLAY:-}" ]]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+script_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+: "${WINEPREFIX:=$script_dir/../build/wineprefix}"
+export WINEPREFIX
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win32
+
+# Several tests may start at once; only the first one creates the prefix.
+mkdir -p "$(dirname "$WINEPREFIX")"
+(
+    flock 9
+    if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
+        timeout 300 wineboot -i >/dev/null 2>&1 || true
+        timeout 60 wineserver -w || true
+    fi
+) 9>"$WINEPREFIX.lock"
+
+exec timeout --kill-after=10 "${LUMAVAR_WINE_TIMEOUT:-180}" wine "$@"

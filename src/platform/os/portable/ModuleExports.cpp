@@ -1,0 +1,64 @@
+#include "platform/os/ModuleExports.h"
+
+#include <dlfcn.h>
+
+#include <set>
+#include <string>
+
+#include "platform/os/portable/SystemStandIn.h"
+
+namespace os {
+namespace {
+
+std::set<std::string>& HiddenExports() {
+    static std::set<std::string> names;
+    return names;
+}
+
+int lookups = 0;
+
+// The executable's own load address, known through a function that is linked into it.
+const void* MainModuleBase() {
+    Dl_info self{};
+    if (dladdr(reinterpret_cast<void*>(&FindMainModuleExport), &self) == 0) {
+        return nullptr;
+    }
+    return self.dli_fbase;
+}
+
+}  // namespace
+
+void* FindMainModuleExport(const char* name) {
+    ++lookups;
+    if (HiddenExports().count(name) != 0) {
+        return nullptr;
+    }
+    void* program = dlopen(nullptr, RTLD_NOW);
+    if (program == nullptr) {
+        return nullptr;
+    }
+    void* address = dlsym(program, name);
+    dlclose(program);
+    // dlsym also searches the libraries the executable loaded (libc has a "select"); as with
+    // GetProcAddress on the main module, only the executable's own exports count.
+    Dl_info where{};
+    if (address == nullptr || dladdr(address, &where) == 0 || where.dli_fbase != MainModuleBase()) {
+        return nullptr;
+    }
+    return address;
+}
+
+namespace standin {
+
+void HideMainModuleExport(const std::string& name) {
+    HiddenExports().insert(name);
+}
+void ShowAllMainModuleExports() {
+    HiddenExports().clear();
+}
+int MainModuleExportLookups() {
+    return lookups;
+}
+
+}  // namespace standin
+}  // namespace os

@@ -1,0 +1,29 @@
+#include "platform/os/ModuleFileName.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "platform/os/win32/WinString.h"
+
+namespace os {
+
+UnicodeString ModuleFileName(void* module) {
+    // Start at MAX_PATH and grow, so that a plug-in installed under a long path still finds its
+    // data folder.
+    std::vector<wchar_t> buffer(MAX_PATH);
+    while (buffer.size() <= 32768) {
+        DWORD length = GetModuleFileNameW(static_cast<HMODULE>(module), buffer.data(),
+                                          static_cast<DWORD>(buffer.size()));
+        if (length == 0) {
+            return UnicodeString();
+        }
+        if (length < buffer.size()) {
+            return FromWide(buffer.data(), length);
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    return UnicodeString();
+}
+
+}  // namespace os

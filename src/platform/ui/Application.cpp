@@ -1,0 +1,26 @@
+#include "platform/ui/Application.h"
+
+#include "platform/ui/Backend.h"
+
+namespace {
+TApplication theApplication;
+}
+
+TApplication* Application = &theApplication;
+
+int TApplication::MessageBox(const char16_t* text, const char16_t* caption, unsigned flags) {
+    return ui::backend::ShowMessageBox(TextOrEmpty(text), TextOrEmpty(caption), flags);
+}
+
+void TApplication::ShowException(const std::exception& error) noexcept {
+    ShowException(error.what());
+}
+
+void TApplication::ShowException(const char* message) noexcept {
+    try {
+        UnicodeString text = FromUtf8(message ? message : "");
+        ui::backend::ShowMessageBox(text, u"LumavarDoc", 0x10 /* MB_ICONERROR */);
+    } catch (...) {
+        // Nothing more can be said without memory; the host must not see the error.
+    }
+}

@@ -1,0 +1,44 @@
+#include "common/Check.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+namespace e2e {
+namespace {
+int passed = 0;
+int failed = 0;
+}  // namespace
+
+void Check(bool condition, const std::string& what) {
+    if (condition) {
+        ++passed;
+    } else {
+        ++failed;
+        std::printf("FAILED: %s\n", what.c_str());
+    }
+    std::fflush(stdout);
+}
+
+int Summary() {
+    std::printf("%d passed, %d failed\n", passed, failed);
+    std::fflush(stdout);
+    return failed == 0 ? 0 : 1;
+}
+
+std::string Utf8(const wchar_t* text) {
+    if (text == nullptr) {
+        return "<none>";
+    }
+    int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
+    out.resize(out.size() - 1);
+    return out;
+}
+
+std::string Utf8(const std::u16string& text) {
+    return Utf8(reinterpret_cast<const wchar_t*>(text.c_str()));
+}
+
+}  // namespace e2e

@@ -1,0 +1,68 @@
+// Loads the real plug-in as a host does and checks its face towards the host.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "common/Check.h"
+#include "common/Plugin.h"
+#include "host/TestHost.h"
+
+using namespace e2e;
+
+int wmain() {
+    std::wstring dllPath = ProgramFolder() + L"\\LumavarDoc.dll";
+    Plugin plugin = LoadPlugin(dllPath);
+    Check(plugin.Module != nullptr, "LoadLibraryW loads LumavarDoc.dll");
+    if (plugin.Module == nullptr) {
+        return Summary();
+    }
+    Check(plugin.AllExportsFound(), "all eight exports are found by name");
+
+    std::vector<std::string> names = ExportedNames(plugin.Module);
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected = {
+        "get_api_verion", "get_plugin_info",      "on_drag_enter",  "on_drag_over",
+        "on_drop",        "on_gui_colors_change", "on_plugin_load", "on_plugin_unload"};
+    CheckEqual(names, expected, "the export table holds exactly the eight names");
+    if (!plugin.AllExportsFound()) {
+        return Summary();
+    }
+
+    ApiVersion hostVersion{1, 2};
+    ApiVersion version{0, 0};
+    plugin.get_api_verion(&hostVersion, &version);
+    Check(version.Major == 5 && version.Minor == 37, "get_api_verion gives 5, 37");
+
+    PluginInfo info{};
+    info.Description = u"host's own";
+    plugin.get_plugin_info(&info);
+    std::wstring dataFolder = ProgramFolder() + L"\\LumavarDocData\\";
+    CheckEqual(Utf8(info.Name), std::string("LumavarDoc"), "plug-in name");
+    CheckEqual(Utf8(reinterpret_cast<const wchar_t*>(info.DataFolder)), Utf8(dataFolder.c_str()),
+               "data folder is the DLL's folder + \\LumavarDocData\\");
+    Check(info.Author && info.Web && info.Email, "maker texts are given");
+    CheckEqual(Utf8(info.Description), std::string("host's own"), "description left as set");
+
+    PluginInfo again{};
+    plugin.get_plugin_info(&again);
+    CheckEqual(Utf8(again.DataFolder), Utf8(dataFolder.c_str()), "second call: same data folder");
+
+    CheckEqual(plugin.on_drag_enter(1, 2, 3), 0, "on_drag_enter answers 0");
+    CheckEqual(plugin.on_drag_over(1, 2, 3), 0, "on_drag_over answers 0");
+    CheckEqual(plugin.on_drop(1, 2, 3, 4), 0, "on_drop answers 0");
+    plugin.on_gui_colors_change();
+
+    HWND window = CreateWindowW(L"STATIC", L"Test host", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300,
+                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    TestHost().Calls.clear();
+    plugin.on_plugin_load(4711, nullptr, window);
+    bool allWithHandle =
+        std::all_of(TestHost().Calls.begin(), TestHost().Calls.end(),
+                    [](const HostCallRecord& call) { return call.Handle == 4711; });
+    Check(allWithHandle, "every host call from the load carries the plug-in handle");
+
+    plugin.on_plugin_unload();
+    Check(FreeLibrary(plugin.Module) != 0, "the DLL unloads");
+    DestroyWindow(window);
+    return Summary();
+}

@@ -1,0 +1,202 @@
+#include <functional>
+
+#include "platform/os/ModuleExports.h"
+#include "platform/os/portable/SystemStandIn.h"
+#include "support/HostFixture.h"
+
+namespace {
+
+constexpr std::int32_t kHandle = 7331;
+
+void ButtonClicked() {}
+
+// One wrapper: how to call it, and what it gives back when the host lacks the function.
+struct WrapperCase {
+    const char* Function;
+    std::function<std::int64_t()> Call;  // calls the wrapper; the result folded to a number
+    std::int64_t ResultWhenMissing;
+    std::vector<std::int64_t> Numbers;  // the arguments that the host should see
+};
+
+ObjectId ids[3];
+ObjectInfo infos[3];
+
+std::vector<WrapperCase> Wrappers() {
+    auto pointer = [](const void* p) { return static_cast<std::int64_t>(p != nullptr); };
+    return {
+        {"get_all_objects_id",
+         [] { return std::int64_t(Host::get_all_objects_id(kHandle)); },
+         0,
+         {}},
+        {"select",
+         [] {
+             Host::select(kHandle, 0x1122334455667788ULL, true);
+             return std::int64_t(0);
+         },
+         0,
+         {0x1122334455667788LL, 1}},
+        {"invalidate",
+         [] {
+             Host::invalidate(kHandle);
+             return std::int64_t(0);
+         },
+         0,
+         {}},
+        {"get_all_objects",
+         [] { return std::int64_t(Host::get_all_objects(kHandle, ids, 3)); },
+         0,
+         {3}},
+        {"get_selected",
+         [] { return std::int64_t(Host::get_selected(kHandle, nullptr, 0)); },
+         0,
+         {0}},
+        {"get_object_info",
+         [] {
+             Host::get_object_info(kHandle, ids, infos, 2);
+             return std::int64_t(0);
+         },
+         0,
+         {2}},
+        {"get_loaded_ifc_path", [=] { return pointer(Host::get_loaded_ifc_path(kHandle)); }, 0, {}},
+        {"on_model_load",
+         [] {
+             Host::on_model_load(kHandle, ButtonClicked);
+             return std::int64_t(0);
+         },
+         0,
+         {}},
+        {"on_selection_change",
+         [] {
+             Host::on_selection_change(kHandle, ButtonClicked);
+             return std::int64_t(0);
+         },
+         0,
+         {}},
+        {"get_language", [=] { return pointer(Host::get_language(kHandle)); }, 0, {}},
+        {"load_texts",
+         [] { return std::int64_t(Host::load_texts(kHandle, u"C:\\d\\lang.es")); },
+         0,
+         {1}},
+        {"get_text", [=] { return pointer(Host::get_text(kHandle, "IFCFile")); }, 0, {}},
+        {"create_button",
+         [] { return std::int64_t(Host::create_button(kHandle, 0, ButtonClicked)); },
+         0,
+         {0}},
+        {"set_button_text",
+         [] {
+             Host::set_button_text(kHandle, 5, u"LumavarDoc", u"Documents");
+             return std::int64_t(0);
+         },
+         0,
+         {5}},
+        {"set_button_image",
+         [] {
+             Host::set_button_image(kHandle, 5, u"C:\\s\\a.png");
+             return std::int64_t(0);
+         },
+         0,
+         {5}},
+        {"set_button_small_image",
+         [] {
+             Host::set_button_small_image(kHandle, 5, u"C:\\s\\b.png");
+             return std::int64_t(0);
+         },
+         0,
+         {5}},
+    };
+}
+
+class HostBinding : public HostFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        host.Texts["IFCFile"] = u"IFC file";
+        host.Language = u"es";
+        host.IfcPath = u"C:\\models\\house.ifc";
+        host.LoadTexts = [](const std::u16string&) { return true; };
+        host.Elements = {{10, u"Wall", u"", "w", 1}, {11, u"Door", u"", "d", 10}};
+        host.AllObjectsId = 99;
+    }
+};
+
+TEST_F(HostBinding, PresentFunctionGetsTheHandleFirstAndTheArgumentsUnchanged) {
+    BindHostApi();
+    for (const WrapperCase& wrapper : Wrappers()) {
+        SCOPED_TRACE(wrapper.Function);
+        host.ClearCalls();
+        wrapper.Call();
+        ASSERT_EQ(host.CallNames(), std::vector<std::string>{wrapper.Function});
+        EXPECT_EQ(host.Calls[0].Handle, kHandle);
+        EXPECT_EQ(host.Calls[0].Numbers, wrapper.Numbers);
+    }
+}
+
+TEST_F(HostBinding, PresentFunctionResultsComeBackUnchanged) {
+    BindHostApi();
+    EXPECT_EQ(Host::get_all_objects_id(kHandle), 99u);
+    EXPECT_EQ(Host::get_all_objects(kHandle, ids, 3), 2);
+    EXPECT_EQ(ids[0], 10u);
+    EXPECT_EQ(ids[1], 11u);
+    EXPECT_EQ(std::u16string(Host::get_text(kHandle, "IFCFile")), u"IFC file");
+    EXPECT_EQ(Host::get_text(kHandle, "Missing"), nullptr);
+    EXPECT_EQ(std::u16string(Host::get_language(kHandle)), u"es");
+    EXPECT_TRUE(Host::load_texts(kHandle, u"x"));
+    EXPECT_EQ(Host::create_button(kHandle, 0, ButtonClicked), 42);
+    EXPECT_EQ(host.ButtonCallback, &ButtonClicked);
+    EXPECT_EQ(host.Calls.back().Texts, std::vector<std::u16string>{});
+
+    Host::set_button_text(kHandle, 5, u"LumavarDoc", nullptr);
+    EXPECT_EQ(host.Calls.back().Texts, (std::vector<std::u16string>{u"LumavarDoc", u"<none>"}));
+
+    ObjectId one = 11;
+    ObjectInfo info{};
+    Host::get_object_info(kHandle, &one, &info, 1);
+    EXPECT_EQ(host.Calls.back().Buffer, &one);
+    EXPECT_EQ(std::u16string(info.Name), u"Door");
+    EXPECT_EQ(info.ParentId, 10u);
+}
+
+TEST_F(HostBinding, MissingFunctionYieldsNothingAndReachesNoHost) {
+    for (const WrapperCase& wrapper : Wrappers()) {
+        host.Lack(wrapper.Function);
+    }
+    BindHostApi();
+    for (const WrapperCase& wrapper : Wrappers()) {
+        SCOPED_TRACE(wrapper.Function);
+        EXPECT_EQ(wrapper.Call(), wrapper.ResultWhenMissing);
+    }
+    EXPECT_TRUE(host.Calls.empty());
+    EXPECT_EQ(host.ButtonCallback, nullptr);
+}
+
+TEST_F(HostBinding, OneMissingFunctionLeavesTheOthersBound) {
+    host.Lack("get_text");
+    BindHostApi();
+    EXPECT_EQ(HostApi.get_text, nullptr);
+    EXPECT_NE(HostApi.get_language, nullptr);
+    EXPECT_EQ(Host::get_text(kHandle, "IFCFile"), nullptr);
+    EXPECT_EQ(host.CallNames(), std::vector<std::string>{});
+}
+
+TEST_F(HostBinding, SecondBindingLooksNothingUpAndKeepsTheSlots) {
+    BindHostApi();
+    EXPECT_TRUE(HostApiBound);
+    HostApiSlots first = HostApi;
+    int lookups = os::standin::MainModuleExportLookups();
+
+    host.Lack("get_text");
+    BindHostApi();
+
+    EXPECT_EQ(os::standin::MainModuleExportLookups(), lookups);
+    EXPECT_EQ(HostApi.get_text, first.get_text);
+    EXPECT_NE(HostApi.get_text, nullptr);
+}
+
+TEST_F(HostBinding, OnlyTheExecutablesOwnExportsCount) {
+    // The C library exports "fopen" and its own "select"; neither is the host's.
+    EXPECT_EQ(os::FindMainModuleExport("fopen"), nullptr);
+    EXPECT_NE(os::FindMainModuleExport("select"), nullptr);
+    EXPECT_NE(os::FindMainModuleExport("get_text"), nullptr);
+}
+
+}  // namespace
