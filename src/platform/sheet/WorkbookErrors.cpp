@@ -1,0 +1,14 @@
+#include "platform/rtl/FileSystem.h"
+#include "platform/sheet/WorkbookReader.h"
+
+void ThrowNotWorkbook(const UnicodeString& path, const std::string& reason) {
+    throw EXlsError(DisplayPath(path) + " is not a workbook: " + reason);
+}
+
+void ThrowDamaged(const UnicodeString& path, const std::string& what) {
+    throw EXlsError(DisplayPath(path) + " is damaged: " + what);
+}
+
+void ThrowPasswordProtected(const UnicodeString& path) {
+    throw EXlsError(DisplayPath(path) + " is password-protected");
+}

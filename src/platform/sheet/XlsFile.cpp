@@ -1,0 +1,69 @@
+#include "platform/sheet/XlsFile.h"
+
+#include <cstring>
+
+#include "platform/rtl/FileSystem.h"
+
+namespace {
+
+constexpr int kMaxRows = 1048576;
+constexpr int kMaxColumns = 16384;
+
+std::unique_ptr<WorkbookReader> OpenByContent(std::vector<std::uint8_t> bytes,
+                                              const UnicodeString& path) {
+    static const std::uint8_t kZip[] = {'P', 'K', 3, 4};
+    static const std::uint8_t kCompoundFile[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    if (bytes.size() >= sizeof kZip && std::memcmp(bytes.data(), kZip, sizeof kZip) == 0) {
+        return OpenOoxmlWorkbook(std::move(bytes), path);
+    }
+    if (bytes.size() >= sizeof kCompoundFile &&
+        std::memcmp(bytes.data(), kCompoundFile, sizeof kCompoundFile) == 0) {
+        return OpenBiffWorkbook(std::move(bytes), path);
+    }
+    ThrowNotWorkbook(path, bytes.empty() ? "it is empty" : "its format is not known");
+}
+
+}  // namespace
+
+TXlsFile::TXlsFile(const UnicodeString& path) : path_(path) {
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = ReadFileBytes(path);
+    } catch (const EFileError& error) {
+        throw EXlsError(error.what());
+    }
+    reader_ = OpenByContent(std::move(bytes), path);
+}
+
+TXlsFile::~TXlsFile() = default;
+
+int TXlsFile::SheetCount() const {
+    return reader_->SheetCount();
+}
+
+void TXlsFile::SelectSheet(int number) {
+    if (number < 1 || number > reader_->SheetCount()) {
+        throw EXlsError("Sheet " + std::to_string(number) + " does not exist in " +
+                        DisplayPath(path_));
+    }
+    auto cells = std::make_unique<SheetCells>();
+    reader_->ReadSheet(number - 1, *cells);
+    active_ = std::move(cells);
+}
+
+int TXlsFile::SheetRowCount() const {
+    return active_ ? active_->RowCount() : 0;
+}
+
+int TXlsFile::SheetColumnCount() const {
+    return active_ ? active_->ColumnCount() : 0;
+}
+
+TCellValue TXlsFile::CellValueAt(int row, int column) const {
+    if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns) {
+        throw EXlsError("Cell (" + std::to_string(row) + ", " + std::to_string(column) +
+                        ") is outside the sheet's limits");
+    }
+    const TCellValue* value = active_ ? active_->Find(row, column) : nullptr;
+    return value ? *value : TCellValue();
+}
