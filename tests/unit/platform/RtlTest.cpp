@@ -99,3 +99,30 @@ TEST(ObjectList, SortSurvivesAComparatorThatContradictsItself) {
 }
 
 }  // namespace
+
+#include "platform/rtl/ByteCursor.h"
+
+namespace {
+
+TEST(ByteCursor, ReadsLittleEndianAndFailsStickilyAtTheEnd) {
+    const std::uint8_t bytes[] = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07};
+    ByteCursor cursor(bytes, sizeof bytes);
+    EXPECT_EQ(cursor.U16(), 0x0201);
+    EXPECT_EQ(cursor.U32(), 0x06050403u);
+    EXPECT_TRUE(cursor.Ok());
+    EXPECT_EQ(cursor.U16(), 0);  // one byte left
+    EXPECT_FALSE(cursor.Ok());
+    EXPECT_EQ(cursor.U8(), 0);  // stays failed although a byte is there
+    EXPECT_EQ(cursor.Remaining(), 0u);
+
+    ByteCursor other(bytes, sizeof bytes);
+    EXPECT_EQ(other.Take(8), nullptr);
+    EXPECT_FALSE(other.Ok());
+    ByteCursor seeking(bytes, sizeof bytes);
+    seeking.Seek(7);
+    EXPECT_TRUE(seeking.Ok());
+    seeking.Seek(8);
+    EXPECT_FALSE(seeking.Ok());
+}
+
+}  // namespace
