@@ -1,6 +1,7 @@
 #include "platform/ui/Application.h"
 
 #include "platform/ui/Backend.h"
+#include "platform/ui/MessageFlags.h"
 
 namespace {
 TApplication theApplication;
@@ -19,7 +20,7 @@ void TApplication::ShowException(const std::exception& error) noexcept {
 void TApplication::ShowException(const char* message) noexcept {
     try {
         UnicodeString text = FromUtf8(message ? message : "");
-        ui::backend::ShowMessageBox(text, u"LumavarDoc", 0x10 /* MB_ICONERROR */);
+        ui::backend::ShowMessageBox(text, u"LumavarDoc", MB_OK | MB_ICONERROR);
     } catch (...) {
         // Nothing more can be said without memory; the host must not see the error.
     }
