@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "HostKit.h"
 #include "common/Check.h"
 #include "common/Plugin.h"
-#include "host/TestHost.h"
 
 using namespace e2e;
 
@@ -54,11 +54,12 @@ int wmain() {
 
     HWND window = CreateWindowW(L"STATIC", L"Test host", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300,
                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    TestHost().Calls.clear();
+    hostkit::Host().Calls.clear();
     plugin.on_plugin_load(4711, nullptr, window);
-    bool allWithHandle =
-        std::all_of(TestHost().Calls.begin(), TestHost().Calls.end(),
-                    [](const HostCallRecord& call) { return call.Handle == 4711; });
+    const auto& calls = hostkit::Host().Calls;
+    bool allWithHandle = std::all_of(calls.begin(), calls.end(), [](const hostkit::HostCall& call) {
+        return call.Handle == 4711;
+    });
     Check(allWithHandle, "every host call from the load carries the plug-in handle");
 
     plugin.on_plugin_unload();

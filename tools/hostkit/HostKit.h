@@ -1,0 +1,101 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/HostAbi.h"
+
+// A host for LumavarDoc.dll: the sixteen functions that a host exports for the plug-in, answered
+// from one state that the host program (a test or the development host) fills and drives.
+namespace hostkit {
+
+struct Element {
+    ObjectId Id = 0;
+    std::optional<std::wstring> Name;
+    std::optional<std::wstring> Description;
+    std::optional<std::string> NarrowText;
+    ObjectId Parent = 0;
+};
+
+struct HostCall {
+    std::string Function;
+    std::int32_t Handle = 0;
+    std::vector<std::int64_t> Numbers;
+    std::vector<std::wstring> Texts;
+    std::string Key;
+};
+
+struct Button {
+    ButtonId Id = 0;
+    HostCallback Callback = nullptr;
+    std::wstring FirstText;
+    std::wstring SecondText;
+    std::wstring ImagePath;
+    std::wstring SmallImagePath;
+};
+
+struct HostState {
+    // Language
+    std::optional<std::wstring> Language;
+    std::map<std::string, std::wstring> Texts;
+
+    // Model
+    std::optional<std::wstring> IfcPath;
+    ObjectId AllObjectsId = 1;
+    std::vector<Element> Elements;
+    std::vector<ObjectId> Selection;
+
+    // What the plug-in registered
+    std::vector<Button> Buttons;
+    HostCallback ModelLoadedCallback = nullptr;
+    HostCallback SelectionChangedCallback = nullptr;
+
+    // Record of every call the plug-in made
+    std::vector<HostCall> Calls;
+
+    // Host program hooks: after the plug-in changed the selection or asked for a redraw.
+    std::function<void()> OnSelectionChangedByPlugin;
+    std::function<void()> OnInvalidate;
+    // A host that calls the selection callback from inside select (the plug-in must survive it).
+    bool ReenterOnSelect = false;
+
+    const Element* Find(ObjectId id) const;
+    int CountOf(const std::string& function) const;
+};
+
+HostState& Host();
+
+// Reads a language file: UTF-8 (a BOM is allowed), one "key=text" per line, "#" comments.
+bool LoadLanguageFile(const std::wstring& path, std::map<std::string, std::wstring>& texts);
+
+// --- Driving the plug-in as a host does ---
+
+// Puts a model in place and tells the plug-in (the model-loaded callback).
+void LoadModel(const std::wstring& ifcPath, std::vector<Element> elements, ObjectId allObjectsId);
+// Replaces the selection and tells the plug-in (the selection-changed callback).
+void ChangeSelection(std::vector<ObjectId> selection);
+// Clicks the plug-in's button.
+void ClickButton(std::size_t index = 0);
+
+// The DLL and its exports, loaded in the order a host uses.
+struct LoadedPlugin {
+    HMODULE Module = nullptr;
+    PluginInfo Info{};
+    ApiVersion Version{};
+    void(LUMAVAR_CALL* on_plugin_unload)() = nullptr;
+    void(LUMAVAR_CALL* on_gui_colors_change)() = nullptr;
+};
+
+// LoadLibraryW, get_api_verion, get_plugin_info, on_plugin_load(handle, none, hostWindow).
+// Module is none when the DLL or one of those exports is missing.
+LoadedPlugin LoadPlugin(const std::wstring& dllPath, std::int32_t handle, HWND hostWindow);
+// on_plugin_unload, then FreeLibrary.
+void UnloadPlugin(LoadedPlugin& plugin);
+
+}  // namespace hostkit

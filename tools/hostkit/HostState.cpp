@@ -1,0 +1,51 @@
+#include "HostKit.h"
+
+namespace hostkit {
+
+HostState& Host() {
+    static HostState state;
+    return state;
+}
+
+const Element* HostState::Find(ObjectId id) const {
+    for (const Element& element : Elements) {
+        if (element.Id == id) {
+            return &element;
+        }
+    }
+    return nullptr;
+}
+
+int HostState::CountOf(const std::string& function) const {
+    int count = 0;
+    for (const HostCall& call : Calls) {
+        count += call.Function == function ? 1 : 0;
+    }
+    return count;
+}
+
+void LoadModel(const std::wstring& ifcPath, std::vector<Element> elements, ObjectId allObjectsId) {
+    HostState& host = Host();
+    host.IfcPath = ifcPath;
+    host.Elements = std::move(elements);
+    host.AllObjectsId = allObjectsId;
+    host.Selection.clear();
+    if (host.ModelLoadedCallback) {
+        host.ModelLoadedCallback();
+    }
+}
+
+void ChangeSelection(std::vector<ObjectId> selection) {
+    Host().Selection = std::move(selection);
+    if (Host().SelectionChangedCallback) {
+        Host().SelectionChangedCallback();
+    }
+}
+
+void ClickButton(std::size_t index) {
+    if (index < Host().Buttons.size() && Host().Buttons[index].Callback) {
+        Host().Buttons[index].Callback();
+    }
+}
+
+}  // namespace hostkit
