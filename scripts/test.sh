@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test: the native unit tests, the Windows end-to-end tests under Wine and a virtual
-# display, the unit tests once more under AddressSanitizer and UBSan, and a short fuzz run.
+# display, the unit tests once more under AddressSanitizer and UBSan, and a short fuzz run
+# (LUMAVAR_FUZZ_SECONDS per target, default 60, all targets at once).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 jobs=$(nproc)
@@ -20,5 +21,14 @@ export WINEPREFIX="$PWD/build/windows/wineprefix"
 trap 'WINEPREFIX="$WINEPREFIX" wineserver -k 2>/dev/null || true' EXIT
 xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir build/windows --output-on-failure -V -j 1
+
+echo "== native unit tests under AddressSanitizer and UBSan"
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMAVAR_SANITIZE=ON
+cmake --build build/asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build/asan -j "$jobs" --output-on-failure
+
+echo "== short fuzz run"
+scripts/fuzz.sh "${LUMAVAR_FUZZ_SECONDS:-60}"
 
 echo "all tests passed"
