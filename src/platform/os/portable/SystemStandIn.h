@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "common/HostAbi.h"
+#include "platform/os/FileVersion.h"
 #include "platform/rtl/UnicodeString.h"
 
 // What the native build answers in place of Windows. Tests set here what the system would say.
@@ -15,5 +20,34 @@ int MainModuleExportLookups();
 
 // The full file name that GetModuleFileNameW gives for the plug-in's module.
 void SetModuleFileName(const UnicodeString& path);
+
+// Puts every answer below back to its start: a common application data folder of the process's
+// own under the temporary folder, a shell that opens existing files and has recorded nothing, no
+// window styles, no foreground window, version 1.0.0.0 and code page 1252.
+void ResetServices();
+
+// The common application data folder (a native or a backslash path); empty makes the query fail.
+void SetCommonAppDataFolder(const UnicodeString& folder);
+
+// The shell opens a file that exists (result 42) and fails with 2 (file not found) otherwise,
+// unless a result is set for that exact file text.
+void SetShellResult(const UnicodeString& file, std::intptr_t result);
+struct ShellCall {
+    WindowHandle owner;
+    UnicodeString file;
+};
+// Every ShellExecute since the last reset, in order.
+const std::vector<ShellCall>& ShellCalls();
+
+// The style that GetWindowLongW gives for a window; a window never set gives 0.
+void SetWindowStyle(WindowHandle window, std::uint32_t style);
+void SetForegroundWindow(WindowHandle window);
+
+// The fixed version of every module's version resource; none as if the module carried none.
+void SetFileVersion(std::optional<FixedFileVersion> version);
+
+// The ANSI code page: 1252 (Western European) or 65001 (UTF-8); any other raises
+// std::invalid_argument.
+void SetAnsiCodePage(unsigned codePage);
 
 }  // namespace os::standin
