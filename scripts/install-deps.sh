@@ -7,7 +7,7 @@ set -euo pipefail
 
 build_packages=(cmake ninja-build make g++-mingw-w64-i686 mingw-w64-i686-dev binutils-mingw-w64-i686
     libz-mingw-w64-dev librapidxml-dev zip groff ghostscript)
-native_packages=(g++ libgtest-dev libgmock-dev googletest zlib1g-dev libxlsxwriter-dev
+native_packages=(g++ libgtest-dev libgmock-dev googletest zlib1g-dev libxlsxwriter-dev pkgconf
     libfreexl-dev clang libclang-rt-14-dev)
 wine_packages=(wine wine32:i386 xvfb xauth x11-apps imagemagick)
 bench_packages=(python3 python3-openpyxl python3-xlrd libreoffice-calc-nogui valgrind)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/sheet/CellValue.h"
@@ -15,18 +18,41 @@ public:
     // Replaces what the place held before.
     void SetCell(int row, int column, TCellValue value);
 
+    // Values that many cells share (a workbook's shared strings), kept without a copy per cell.
+    void UseSharedValues(std::shared_ptr<const std::vector<TCellValue>> values);
+    // Like SetCell with the shared value at that index; raises std::out_of_range past the end.
+    void SetSharedCell(int row, int column, std::size_t index);
+
     // The last row that the sheet holds; 0 for none.
     int RowCount() const { return rowCount_; }
     // The last column that holds a cell or has settings of its own; 0 for none.
     int ColumnCount() const { return columnCount_; }
-    // The value at a place, or none when the sheet holds no cell there.
+    // The value at a place, or none when the sheet holds no cell there. The pointer stays valid
+    // until the store changes.
     const TCellValue* Find(int row, int column) const;
 
+    // The number of places that hold a cell (an upper bound until the first Find).
+    std::size_t CellCount() const { return cells_.size(); }
+
 private:
-    struct Row {
-        std::vector<TCellValue> cells;  // index column - 1; Empty beyond what was set
+    struct Cell {
+        std::int32_t row;
+        std::int32_t column;
+        std::uint32_t value;  // see ValueAt
     };
-    std::vector<Row> rows_;  // index row - 1
+    static constexpr std::uint32_t kSharedFlag = 0x80000000u;
+    static constexpr std::uint32_t kEmptyValue = 0xFFFFFFFFu;
+
+    void Place(int row, int column, std::uint32_t value);
+    void Normalise() const;
+    const TCellValue* ValueAt(std::uint32_t value) const;
+
+    // Cells in the order they came; sorted by place, the last of equal places kept, before
+    // the first lookup. Readers deliver them in order, so that is usually nothing to do.
+    mutable std::vector<Cell> cells_;
+    mutable bool ordered_ = true;
+    std::vector<TCellValue> values_;
+    std::shared_ptr<const std::vector<TCellValue>> shared_;
     int rowCount_ = 0;
     int columnCount_ = 0;
 };
