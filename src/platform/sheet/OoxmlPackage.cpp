@@ -113,10 +113,14 @@ std::string OoxmlPackage::ResolveTarget(std::string_view sourcePart, std::string
     return resolved;
 }
 
-std::unique_ptr<ByteSource> OoxmlPackage::OpenPart(const std::string& part) const {
+std::unique_ptr<ByteSource> OoxmlPackage::OpenPart(const std::string& part,
+                                                   std::size_t* size) const {
     const ZipEntry* entry = zip_.Find(part);
     if (entry == nullptr) {
         throw EPackageError("the part " + part + " is missing");
+    }
+    if (size != nullptr) {
+        *size = entry->size;
     }
     try {
         return zip_.Open(*entry);

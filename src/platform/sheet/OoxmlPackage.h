@@ -31,7 +31,9 @@ public:
 
     // Streams a part; raises EPackageError, naming the part, when it is missing or cannot be
     // read.
-    std::unique_ptr<ByteSource> OpenPart(const std::string& part) const;
+    // size, when given, receives the part's declared size.
+    std::unique_ptr<ByteSource> OpenPart(const std::string& part,
+                                         std::size_t* size = nullptr) const;
 
     // The folder of a part name with its trailing "/" (empty at the root) joined with a
     // relationship's target: "/" starts from the package's root, "." and ".." are resolved.

@@ -23,5 +23,6 @@ private:
     int phonetic_ = 0;       // depth of <rPh> elements around
     bool inText_ = false;    // inside a <t> that counts
     bool preserve_ = false;  // its xml:space="preserve"
+    bool escapes_ = false;   // its text may hold Excel's escapes
     std::size_t textStart_ = 0;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "platform/sheet/ByteSource.h"
-#include "platform/sheet/CellValue.h"
+#include "platform/sheet/SharedStrings.h"
 
-// The shared strings part (sharedStrings.xml): every <si> as a text value, in order.
-std::shared_ptr<const std::vector<TCellValue>> ReadOoxmlSharedStrings(ByteSource& part);
+// The shared strings part (sharedStrings.xml): the text of every <si>, in order. sizeHint is
+// the part's size, an upper bound of the UTF-16 units it holds.
+std::shared_ptr<const SharedStrings> ReadOoxmlSharedStrings(ByteSource& part, std::size_t sizeHint);

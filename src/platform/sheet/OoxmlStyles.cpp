@@ -48,7 +48,7 @@ private:
 
 }  // namespace
 
-std::vector<bool> ReadOoxmlDateStyles(ByteSource& part) {
+std::vector<bool> ReadOoxmlDateStyles(ByteSource& part, std::size_t) {
     StylesHandler handler;
     ScanXml(part, handler);
     return handler.DateStyles();

@@ -27,7 +27,7 @@ public:
                 throw EPackageError("the sheet '" + sheet.name + "' has no part");
             }
             ReadSharedParts();
-            into.UseSharedValues(sharedStrings_);
+            into.UseSharedStrings(sharedStrings_);
             std::unique_ptr<ByteSource> part = package_->OpenPart(sheet.part);
             try {
                 ReadOoxmlWorksheet(*part, dateStyles_, into);
@@ -51,9 +51,10 @@ private:
 
     template <typename Reader>
     auto ReadPart(const std::string& name, Reader reader) {
-        std::unique_ptr<ByteSource> part = package_->OpenPart(name);
+        std::size_t size = 0;
+        std::unique_ptr<ByteSource> part = package_->OpenPart(name, &size);
         try {
-            return reader(*part);
+            return reader(*part, size);
         } catch (const EPackageError& error) {
             throw EPackageError("the part " + name + ": " + error.what());
         }
@@ -69,14 +70,14 @@ private:
         if (!package_->SharedStringsPart().empty()) {
             sharedStrings_ = ReadPart(package_->SharedStringsPart(), ReadOoxmlSharedStrings);
         } else {
-            sharedStrings_ = std::make_shared<const std::vector<TCellValue>>();
+            sharedStrings_ = std::make_shared<const SharedStrings>();
         }
     }
 
     std::vector<std::uint8_t> bytes_;
     UnicodeString path_;
     std::unique_ptr<OoxmlPackage> package_;
-    std::shared_ptr<const std::vector<TCellValue>> sharedStrings_;
+    std::shared_ptr<const SharedStrings> sharedStrings_;
     std::vector<bool> dateStyles_;
 };
 

@@ -27,6 +27,18 @@ std::string_view TrimmedView(std::string_view text) {
 // A whole number from first to last of the text; false otherwise.
 template <typename T>
 bool ParseWhole(std::string_view text, T& value) {
+    // Nearly always plain digits, read here without the general parse.
+    if (!text.empty() && text.size() <= 9) {
+        T number = 0;
+        std::size_t i = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            number = static_cast<T>(number * 10 + static_cast<T>(text[i] - '0'));
+        }
+        if (i == text.size()) {
+            value = number;
+            return true;
+        }
+    }
     text = TrimmedView(text);
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() && !text.empty();
@@ -134,8 +146,30 @@ private:
     }
 
     void StartCell(const XmlTag& tag) {
+        // One pass over the attributes: a sheet holds many cells.
         bool found = false;
-        std::string_view r = tag.Attribute("r", &found);
+        std::string_view r;
+        std::string_view t;
+        std::string_view s;
+        for (std::size_t i = 0; i < tag.attributeCount; ++i) {
+            const XmlAttribute& attribute = tag.attributes[i];
+            if (attribute.name.size() == 1) {
+                switch (attribute.name[0]) {
+                    case 'r':
+                        r = attribute.value;
+                        found = true;
+                        break;
+                    case 't':
+                        t = attribute.value;
+                        break;
+                    case 's':
+                        s = attribute.value;
+                        break;
+                    default:
+                        break;
+                }
+            }
+        }
         if (found) {
             if (!ParseCellReference(r, cellRow_, cellColumn_)) {
                 throw EPackageError("a cell has the reference " + Quoted(r));
@@ -149,10 +183,10 @@ private:
             }
         }
         nextColumn_ = cellColumn_ + 1;
-        type_ = TypeOf(tag.Attribute("t"));
+        type_ = TypeOf(t);
         std::size_t style = 0;
-        isDate_ = ParseWhole(tag.Attribute("s"), style) && style < dateStyles_.size() &&
-                  dateStyles_[style];
+        isDate_ =
+            !s.empty() && ParseWhole(s, style) && style < dateStyles_.size() && dateStyles_[style];
         hasFormula_ = false;
         hasValue_ = false;
         hasInline_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -17,8 +18,9 @@ const TCellValue kEmpty{};
 }  // namespace
 
 void SheetCells::AddRow(int row) {
-    if (row >= 1 && row <= kMaxRows) {
-        rowCount_ = std::max(rowCount_, row);
+    if (row >= 1 && row <= kMaxRows && row > rowCount_) {
+        rowCount_ = row;
+        indexed_ = false;
     }
 }
 
@@ -51,13 +53,14 @@ void SheetCells::SetCell(int row, int column, TCellValue value) {
     values_.push_back(std::move(value));
 }
 
-void SheetCells::UseSharedValues(std::shared_ptr<const std::vector<TCellValue>> values) {
-    shared_ = std::move(values);
+void SheetCells::UseSharedStrings(std::shared_ptr<const SharedStrings> strings) {
+    shared_ = std::move(strings);
+    sharedValues_.clear();
 }
 
 void SheetCells::SetSharedCell(int row, int column, std::size_t index) {
-    if (!shared_ || index >= shared_->size() || index >= kSharedFlag - 1) {
-        throw std::out_of_range("no shared value " + std::to_string(index));
+    if (!shared_ || index >= shared_->Count() || index >= kSharedFlag - 1) {
+        throw std::out_of_range("no shared string " + std::to_string(index));
     }
     if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns) {
         return;
@@ -77,50 +80,83 @@ void SheetCells::Place(int row, int column, std::uint32_t value) {
         }
     }
     cells_.push_back({row, column, value});
+    indexed_ = false;
     rowCount_ = std::max(rowCount_, row);
     columnCount_ = std::max(columnCount_, column);
 }
 
-void SheetCells::Normalise() const {
-    if (ordered_) {
-        return;
-    }
-    auto before = [](const Cell& a, const Cell& b) {
-        return a.row != b.row ? a.row < b.row : a.column < b.column;
-    };
-    std::stable_sort(cells_.begin(), cells_.end(), before);
-    // Of cells at one place, the one that came last holds.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        if (kept > 0 && cells_[kept - 1].row == cells_[i].row &&
-            cells_[kept - 1].column == cells_[i].column) {
-            cells_[kept - 1] = cells_[i];
-        } else {
-            cells_[kept++] = cells_[i];
+void SheetCells::Index() const {
+    if (!ordered_) {
+        std::stable_sort(cells_.begin(), cells_.end(), [](const Cell& a, const Cell& b) {
+            return a.row != b.row ? a.row < b.row : a.column < b.column;
+        });
+        // Of cells at one place, the one that came last holds.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < cells_.size(); ++i) {
+            if (kept > 0 && cells_[kept - 1].row == cells_[i].row &&
+                cells_[kept - 1].column == cells_[i].column) {
+                cells_[kept - 1] = cells_[i];
+            } else {
+                cells_[kept++] = cells_[i];
+            }
         }
+        cells_.resize(kept);
+        ordered_ = true;
     }
-    cells_.resize(kept);
-    ordered_ = true;
+    rowStarts_.assign(static_cast<std::size_t>(rowCount_) + 2, 0);
+    std::size_t cell = 0;
+    for (std::size_t row = 1; row < rowStarts_.size(); ++row) {
+        while (cell < cells_.size() && static_cast<std::size_t>(cells_[cell].row) < row) {
+            ++cell;
+        }
+        rowStarts_[row] = static_cast<std::uint32_t>(cell);
+    }
+    indexed_ = true;
 }
 
-const TCellValue* SheetCells::ValueAt(std::uint32_t value) const {
-    if (value == kEmptyValue) {
-        return &kEmpty;
+const SheetCells::Cell* SheetCells::Locate(int row, int column) const {
+    if (row < 1 || row > rowCount_) {
+        return nullptr;
     }
-    if ((value & kSharedFlag) != 0) {
-        return &(*shared_)[value & ~kSharedFlag];
+    if (!indexed_) {
+        Index();
     }
-    return &values_[value];
+    auto begin = cells_.begin() + rowStarts_[static_cast<std::size_t>(row)];
+    auto end = cells_.begin() + rowStarts_[static_cast<std::size_t>(row) + 1];
+    auto at = std::lower_bound(begin, end, column,
+                               [](const Cell& cell, int value) { return cell.column < value; });
+    return at != end && at->column == column ? &*at : nullptr;
 }
 
 const TCellValue* SheetCells::Find(int row, int column) const {
-    Normalise();
-    auto at = std::lower_bound(cells_.begin(), cells_.end(), Cell{row, column, 0},
-                               [](const Cell& a, const Cell& b) {
-                                   return a.row != b.row ? a.row < b.row : a.column < b.column;
-                               });
-    if (at == cells_.end() || at->row != row || at->column != column) {
+    const Cell* cell = Locate(row, column);
+    if (cell == nullptr) {
         return nullptr;
     }
-    return ValueAt(at->value);
+    if (cell->value == kEmptyValue) {
+        return &kEmpty;
+    }
+    if ((cell->value & kSharedFlag) == 0) {
+        return &values_[cell->value];
+    }
+    std::size_t index = cell->value & ~kSharedFlag;
+    if (sharedValues_.size() <= index) {
+        sharedValues_.resize(shared_->Count());
+    }
+    if (!sharedValues_[index]) {
+        sharedValues_[index] = std::make_unique<TCellValue>(
+            TCellValue{TCellKind::Text, UnicodeString(shared_->At(index)), 0});
+    }
+    return sharedValues_[index].get();
+}
+
+TCellValue SheetCells::ValueAt(int row, int column) const {
+    const Cell* cell = Locate(row, column);
+    if (cell == nullptr || cell->value == kEmptyValue) {
+        return TCellValue();
+    }
+    if ((cell->value & kSharedFlag) != 0) {
+        return {TCellKind::Text, UnicodeString(shared_->At(cell->value & ~kSharedFlag)), 0};
+    }
+    return values_[cell->value];
 }

@@ -84,6 +84,5 @@ TCellValue TXlsFile::CellValueAt(int row, int column) const {
         throw EXlsError("Cell (" + std::to_string(row) + ", " + std::to_string(column) +
                         ") is outside the sheet's limits");
     }
-    const TCellValue* value = active_ ? active_->Find(row, column) : nullptr;
-    return value ? *value : TCellValue();
+    return active_ ? active_->ValueAt(row, column) : TCellValue();
 }

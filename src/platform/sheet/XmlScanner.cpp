@@ -1,6 +1,7 @@
 #include "platform/sheet/XmlScanner.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -13,8 +14,29 @@ constexpr std::size_t kFirstBuffer = 256 * 1024;
 // No tag or text of a workbook comes near this; a longer one is damage, not data to hold.
 constexpr std::size_t kMaxItem = 16u << 20;
 
+// Classes of characters, looked up rather than compared one by one: a tokenizer spends its
+// time in these tests.
+enum : std::uint8_t { kSpace = 1, kEndsName = 2 };
+
+constexpr std::array<std::uint8_t, 256> MakeClasses() {
+    std::array<std::uint8_t, 256> classes{};
+    for (unsigned char c : {' ', '\t', '\r', '\n'}) {
+        classes[c] = kSpace | kEndsName;
+    }
+    for (unsigned char c : {'>', '/', '<', '='}) {
+        classes[c] = kEndsName;
+    }
+    return classes;
+}
+
+constexpr std::array<std::uint8_t, 256> kClasses = MakeClasses();
+
 bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return (kClasses[static_cast<unsigned char>(c)] & kSpace) != 0;
+}
+
+bool EndsName(char c) {
+    return (kClasses[static_cast<unsigned char>(c)] & kEndsName) != 0;
 }
 
 std::string_view LocalName(const char* begin, const char* end) {
@@ -34,6 +56,17 @@ int StartsWith(const char* p, const char* end, std::string_view text) {
     return have == text.size() ? 1 : -1;
 }
 
+// The first c in [p, end), or none. Texts and values in a sheet are mostly short, where a
+// plain loop beats a call.
+const char* Find(const char* p, const char* end, char c) {
+    for (int i = 0; i < 16 && p < end; ++i, ++p) {
+        if (*p == c) {
+            return p;
+        }
+    }
+    return p < end ? static_cast<const char*>(std::memchr(p, c, end - p)) : nullptr;
+}
+
 const char* Search(const char* p, const char* end, std::string_view text) {
     const char* at = std::search(p, end, text.begin(), text.end());
     return at == end ? nullptr : at;
@@ -50,7 +83,7 @@ public:
         offset_ = offset;
         while (p < end) {
             if (*p != '<') {
-                auto lt = static_cast<const char*>(std::memchr(p, '<', end - p));
+                const char* lt = Find(p, end, '<');
                 if (lt == nullptr) {
                     if (!last) {
                         return p;
@@ -141,7 +174,7 @@ private:
     const char* CloseTag(const char* p, const char* end) {
         const char* q = p + 2;
         const char* nameStart = q;
-        while (q < end && !IsSpace(*q) && *q != '>' && *q != '<') {
+        while (q < end && !EndsName(*q)) {
             ++q;
         }
         const char* nameEnd = q;
@@ -164,13 +197,13 @@ private:
     const char* OpenTag(const char* p, const char* end) {
         const char* q = p + 1;
         const char* nameStart = q;
-        while (q < end && !IsSpace(*q) && *q != '>' && *q != '/' && *q != '<') {
+        while (q < end && !EndsName(*q)) {
             ++q;
         }
         if (q == end) {
             return nullptr;
         }
-        if (q == nameStart || *q == '<') {
+        if (q == nameStart || *q == '<' || *q == '=') {
             Fail(p, "the XML holds a tag without a proper name");
         }
         XmlTag tag;
@@ -199,7 +232,7 @@ private:
                 break;
             }
             const char* attributeStart = q;
-            while (q < end && !IsSpace(*q) && *q != '=' && *q != '>' && *q != '/') {
+            while (q < end && !EndsName(*q)) {
                 ++q;
             }
             const char* attributeEnd = q;
@@ -223,7 +256,7 @@ private:
             if (quote != '"' && quote != '\'') {
                 Fail(q, "the XML holds an attribute value without quotes");
             }
-            auto close = static_cast<const char*>(std::memchr(q + 1, quote, end - q - 1));
+            const char* close = Find(q + 1, end, quote);
             if (close == nullptr) {
                 return nullptr;
             }
@@ -244,21 +277,6 @@ private:
 };
 
 }  // namespace
-
-std::string_view XmlTag::Attribute(std::string_view local, bool* found) const {
-    for (std::size_t i = 0; i < attributeCount; ++i) {
-        if (attributes[i].name == local) {
-            if (found) {
-                *found = true;
-            }
-            return attributes[i].value;
-        }
-    }
-    if (found) {
-        *found = false;
-    }
-    return {};
-}
 
 void ScanXml(ByteSource& source, XmlHandler& handler) {
     Tokenizer tokenizer(handler);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -23,11 +24,35 @@ struct XmlTag {
     const XmlAttribute* attributes = nullptr;
     std::size_t attributeCount = 0;
 
-    bool Is(std::string_view local) const { return name == local; }
+    // Names are compared with literals, whose length is known when compiling.
+    template <std::size_t N>
+    bool Is(const char (&local)[N]) const {
+        return Same(name, local);
+    }
     bool Opens() const { return kind != Kind::Close; }
     bool Closes() const { return kind != Kind::Open; }
     // The raw value of an attribute by local name; empty when it is missing.
-    std::string_view Attribute(std::string_view local, bool* found = nullptr) const;
+    template <std::size_t N>
+    std::string_view Attribute(const char (&local)[N], bool* found = nullptr) const {
+        for (std::size_t i = 0; i < attributeCount; ++i) {
+            if (Same(attributes[i].name, local)) {
+                if (found) {
+                    *found = true;
+                }
+                return attributes[i].value;
+            }
+        }
+        if (found) {
+            *found = false;
+        }
+        return {};
+    }
+
+private:
+    template <std::size_t N>
+    static bool Same(std::string_view text, const char (&literal)[N]) {
+        return text.size() == N - 1 && std::memcmp(text.data(), literal, N - 1) == 0;
+    }
 };
 
 class XmlHandler {

@@ -1,6 +1,7 @@
 #include "platform/sheet/XmlText.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -110,12 +111,36 @@ bool IsXmlSpace(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+bool HasByte(std::uint64_t word, unsigned char byte) {
+    std::uint64_t x = word ^ (kOnes * byte);
+    return ((x - kOnes) & ~x & kHighBits) != 0;
+}
+
 void AppendText(std::string_view raw, UnicodeString& out, bool entities) {
     // Never more UTF-16 units than UTF-8 bytes.
     std::size_t start = out.size();
     out.resize(start + raw.size());
     char16_t* write = out.data() + start;
     for (std::size_t i = 0; i < raw.size();) {
+        // Most text is ASCII without entities: eight bytes at a time.
+        while (raw.size() - i >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, raw.data() + i, 8);
+            if ((word & kHighBits) != 0 || (entities && HasByte(word, '&'))) {
+                break;
+            }
+            for (std::size_t k = 0; k < 8; ++k) {
+                write[k] = static_cast<unsigned char>(raw[i + k]);
+            }
+            write += 8;
+            i += 8;
+        }
+        if (i == raw.size()) {
+            break;
+        }
         auto byte = static_cast<unsigned char>(raw[i]);
         if (byte < 0x80 && (byte != '&' || !entities)) {
             *write++ = byte;

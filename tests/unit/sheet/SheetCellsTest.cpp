@@ -25,16 +25,26 @@ TEST(SheetCells, FindsCellsThatCameInAnyOrderAndTheLastAtAPlaceHolds) {
     EXPECT_EQ(cells.ColumnCount(), 5);
 }
 
-TEST(SheetCells, SharedValuesAreFoundWithoutACopyAndCheckedAgainstTheTable) {
-    auto shared = std::make_shared<const std::vector<TCellValue>>(
-        std::vector<TCellValue>{Text(u"zero"), Text(u"one")});
+TEST(SheetCells, SharedStringsAreTextCellsCheckedAgainstTheTable) {
+    auto shared = std::make_shared<SharedStrings>();
+    for (const char16_t* text : {u"zero", u"", u"two"}) {
+        shared->Units() += text;
+        shared->EndString();
+    }
     SheetCells cells;
-    cells.UseSharedValues(shared);
-    cells.SetSharedCell(2, 1, 1);
+    cells.UseSharedStrings(shared);
+    cells.SetSharedCell(2, 1, 2);
     cells.SetSharedCell(4, 2, 0);
-    EXPECT_EQ(cells.Find(2, 1), &(*shared)[1]);
+    cells.SetSharedCell(4, 3, 1);
+    const TCellValue* two = cells.Find(2, 1);
     EXPECT_EQ(cells.Find(4, 2)->Text, u"zero");
-    EXPECT_THROW(cells.SetSharedCell(1, 1, 2), std::out_of_range);
+    EXPECT_EQ(two->Text, u"two");  // still valid after another lookup
+    EXPECT_EQ(two->Kind, TCellKind::Text);
+    EXPECT_EQ(cells.ValueAt(4, 3).Kind, TCellKind::Text);
+    EXPECT_EQ(cells.ValueAt(4, 3).Text, u"");
+    EXPECT_EQ(cells.ValueAt(2, 1).Text, u"two");
+    EXPECT_EQ(cells.ValueAt(3, 1).Kind, TCellKind::Empty);
+    EXPECT_THROW(cells.SetSharedCell(1, 1, 3), std::out_of_range);
 }
 
 TEST(SheetCells, ColumnSettingsCountUnlessTheyRunToTheEndOfTheRow) {
