@@ -124,8 +124,8 @@ std::unique_ptr<ByteSource> OoxmlPackage::OpenPart(const std::string& part,
     }
     try {
         return zip_.Open(*entry);
-    } catch (const EPackageError& error) {
-        throw EPackageError("the part " + part + ": " + error.what());
+    } catch (const EPackageError&) {
+        RethrowInPart(part);
     }
 }
 
@@ -143,8 +143,8 @@ std::vector<OoxmlPackage::Relationship> OoxmlPackage::ReadRelationships(
     try {
         std::vector<std::uint8_t> bytes = zip_.ReadAll(*entry, kMaxSmallPart);
         ScanXml({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, handler);
-    } catch (const EPackageError& error) {
-        throw EPackageError("the part " + relsPart + ": " + error.what());
+    } catch (const EPackageError&) {
+        RethrowInPart(relsPart);
     }
     std::vector<Relationship> relationships;
     for (const auto& found : handler.found) {
@@ -189,8 +189,8 @@ void OoxmlPackage::ReadWorkbook(const std::string& workbookPart) {
     try {
         std::vector<std::uint8_t> bytes = zip_.ReadAll(*zip_.Find(workbookPart), kMaxSmallPart);
         ScanXml({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, handler);
-    } catch (const EPackageError& error) {
-        throw EPackageError("the part " + workbookPart + ": " + error.what());
+    } catch (const EPackageError&) {
+        RethrowInPart(workbookPart);
     }
     for (const auto& sheet : handler.sheets) {
         OoxmlSheetEntry entry{sheet.name, {}};

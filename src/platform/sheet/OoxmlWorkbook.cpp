@@ -31,8 +31,8 @@ public:
             std::unique_ptr<ByteSource> part = package_->OpenPart(sheet.part);
             try {
                 ReadOoxmlWorksheet(*part, dateStyles_, into);
-            } catch (const EPackageError& error) {
-                throw EPackageError("the part " + sheet.part + ": " + error.what());
+            } catch (const EPackageError&) {
+                RethrowInPart(sheet.part);
             }
         });
     }
@@ -46,6 +46,8 @@ private:
             ThrowDamaged(path_, error.what());
         } catch (const EForeignPackage& error) {
             ThrowNotWorkbook(path_, error.what());
+        } catch (const EUnsupportedPackage& error) {
+            ThrowUnsupported(path_, error.what());
         }
     }
 
@@ -55,8 +57,8 @@ private:
         std::unique_ptr<ByteSource> part = package_->OpenPart(name, &size);
         try {
             return reader(*part, size);
-        } catch (const EPackageError& error) {
-            throw EPackageError("the part " + name + ": " + error.what());
+        } catch (const EPackageError&) {
+            RethrowInPart(name);
         }
     }
 

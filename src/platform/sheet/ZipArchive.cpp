@@ -20,8 +20,12 @@ constexpr std::size_t kMaxComment = 0xFFFF;
     throw EPackageError(what);
 }
 
+[[noreturn]] void FailEntry(const std::string& what) {
+    throw EEntryError(what);
+}
+
 [[noreturn]] void FailZip64() {
-    Fail("it is a ZIP64 archive, which a workbook never needs and which cannot be read");
+    throw EUnsupportedPackage("it is a ZIP64 archive, which a workbook never needs");
 }
 
 }  // namespace
@@ -76,7 +80,7 @@ void ZipArchive::ReadDirectory() {
         FailZip64();
     }
     if (disk != 0 || directoryDisk != 0 || entriesHere != entryCount) {
-        Fail("it is a zip archive split over several disks");
+        throw EUnsupportedPackage("it is a zip archive split over several disks");
     }
     if (directoryOffset > end || directorySize > end - directoryOffset) {
         Fail("the zip directory lies outside the file; the file may be cut short");
@@ -134,23 +138,23 @@ const ZipEntry* ZipArchive::Find(std::string_view name) const {
 
 std::unique_ptr<ByteSource> ZipArchive::Open(const ZipEntry& entry) const {
     if ((entry.flags & 0x0001) != 0) {
-        Fail("it is encrypted");
+        throw EUnsupportedPackage("the part " + entry.name + " is encrypted");
     }
     if (entry.method != 0 && entry.method != 8) {
-        Fail("it is compressed by method " + std::to_string(entry.method) +
-             ", which cannot be read");
+        throw EUnsupportedPackage("the part " + entry.name + " is compressed by method " +
+                                  std::to_string(entry.method) + ", which cannot be read");
     }
     if (entry.size > kMaxEntrySize) {
-        Fail("it declares " + std::to_string(entry.size) + " bytes, more than the " +
-             std::to_string(kMaxEntrySize >> 20) + " MiB a workbook part may hold");
+        FailEntry("declares " + std::to_string(entry.size) + " bytes, more than the " +
+                  std::to_string(kMaxEntrySize >> 20) + " MiB a workbook part may hold");
     }
     if (entry.method == 0 && entry.compressedSize != entry.size) {
-        Fail("it is stored with two different sizes");
+        FailEntry("is stored with two different sizes");
     }
     ByteCursor local(data_, size_);
     local.Seek(entry.localHeaderOffset);
     if (local.U32() != kLocalSignature) {
-        Fail("it has no local header where the zip directory puts it");
+        FailEntry("has no local header where the zip directory puts it");
     }
     local.Skip(22);
     std::size_t nameLength = local.U16();
@@ -158,15 +162,15 @@ std::unique_ptr<ByteSource> ZipArchive::Open(const ZipEntry& entry) const {
     local.Skip(nameLength + extraLength);
     const std::uint8_t* compressed = local.Take(entry.compressedSize);
     if (!local.Ok()) {
-        Fail("it runs past the end of the file; the file may be cut short");
+        FailEntry("runs past the end of the file; the file may be cut short");
     }
     return std::make_unique<ZipEntrySource>(entry, compressed);
 }
 
 std::vector<std::uint8_t> ZipArchive::ReadAll(const ZipEntry& entry, std::size_t limit) const {
     if (entry.size > limit) {
-        Fail("it declares " + std::to_string(entry.size) + " bytes, more than the " +
-             std::to_string(limit) + " it may hold");
+        FailEntry("declares " + std::to_string(entry.size) + " bytes, more than the " +
+                  std::to_string(limit) + " it may hold");
     }
     std::unique_ptr<ByteSource> source = Open(entry);
     // The source never gives more than the declared size, so one byte to spare leaves room

@@ -35,7 +35,7 @@ ZipEntrySource::ZipEntrySource(const ZipEntry& entry, const std::uint8_t* compre
         stream.avail_in = entry_.compressedSize;
         // Negative window bits: raw deflate, as zip entries hold it.
         if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
-            throw EPackageError("it cannot be inflated: zlib would not start");
+            throw EEntryError("cannot be inflated: zlib would not start");
         }
         inflater_->ready = true;
     }
@@ -80,18 +80,18 @@ std::size_t ZipEntrySource::ReadDeflated(std::uint8_t* into, std::size_t capacit
         }
         if (result == Z_DATA_ERROR || result == Z_NEED_DICT || result == Z_MEM_ERROR ||
             result == Z_STREAM_ERROR) {
-            throw EPackageError(std::string("its compressed data is corrupt (") +
-                                (stream.msg ? stream.msg : "inflate failed") + ")");
+            throw EEntryError(std::string("has corrupt compressed data (") +
+                              (stream.msg ? stream.msg : "inflate failed") + ")");
         }
         if (stream.avail_out == room && stream.avail_in == inputBefore) {
             // No progress: the compressed data ended before the stream did.
-            throw EPackageError("it is cut short: its compressed data ends early");
+            throw EEntryError("is cut short: its compressed data ends early");
         }
     }
     std::size_t got = room - stream.avail_out;
     if (std::size_t{produced_} + got > entry_.size) {
-        throw EPackageError("it inflates past its declared size of " + std::to_string(entry_.size) +
-                            " bytes");
+        throw EEntryError("inflates past its declared size of " + std::to_string(entry_.size) +
+                          " bytes");
     }
     return got;
 }
@@ -99,10 +99,10 @@ std::size_t ZipEntrySource::ReadDeflated(std::uint8_t* into, std::size_t capacit
 void ZipEntrySource::Finish() {
     finished_ = true;
     if (produced_ != entry_.size) {
-        throw EPackageError("it is cut short: it gives " + std::to_string(produced_) + " of its " +
-                            std::to_string(entry_.size) + " bytes");
+        throw EEntryError("is cut short: it gives " + std::to_string(produced_) + " of its " +
+                          std::to_string(entry_.size) + " bytes");
     }
     if (crc_ != entry_.crc) {
-        throw EPackageError("it fails its CRC check");
+        throw EEntryError("fails its CRC check");
     }
 }

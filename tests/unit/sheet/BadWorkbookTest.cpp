@@ -120,16 +120,17 @@ const BadCase kBadCases[] = {
              sheet.declaredSize = 1000;
          });
      },
-     "is damaged: the part xl/worksheets/sheet1.xml: it inflates past its declared size"},
+     "is damaged: the part xl/worksheets/sheet1.xml inflates past its declared size of 1000"},
     {"HugeDeclaredSize",
      [] { return SheetEntryChanged([](Entry& sheet) { sheet.declaredSize = 0xF0000000u; }); },
-     "it declares 4026531840 bytes, more than the 256 MiB a workbook part may hold"},
+     "is damaged: the part xl/worksheets/sheet1.xml declares 4026531840 bytes, more than the "
+     "256 MiB a workbook part may hold"},
     {"Zip64",
      [] { return SheetEntryChanged([](Entry& sheet) { sheet.declaredSize = 0xFFFFFFFFu; }); },
-     "it is a ZIP64 archive"},
+     "cannot be read: it is a ZIP64 archive"},
     {"DamagedDeflate",
      [] { return SheetEntryChanged([](Entry& sheet) { sheet.packed = std::string(64, '\xFF'); }); },
-     "the part xl/worksheets/sheet1.xml: its compressed data is corrupt"},
+     "the part xl/worksheets/sheet1.xml has corrupt compressed data"},
     {"DeflateCutShort",
      [] {
          return SheetEntryChanged([](Entry& sheet) {
@@ -137,20 +138,20 @@ const BadCase kBadCases[] = {
              sheet.packed = packed.substr(0, packed.size() / 2);
          });
      },
-     "the part xl/worksheets/sheet1.xml: it is cut short"},
+     "the part xl/worksheets/sheet1.xml is cut short: its compressed data ends early"},
     {"ShorterThanDeclared",
      [] {
          return SheetEntryChanged([](Entry& sheet) {
              sheet.declaredSize = static_cast<std::uint32_t>(sheet.data.size() + 10);
          });
      },
-     "it is cut short: it gives"},
+     "the part xl/worksheets/sheet1.xml is cut short: it gives"},
     {"BadCrc", [] { return SheetEntryChanged([](Entry& sheet) { sheet.declaredCrc = 1234; }); },
-     "the part xl/worksheets/sheet1.xml: it fails its CRC check"},
+     "is damaged: the part xl/worksheets/sheet1.xml fails its CRC check"},
     {"Encrypted", [] { return SheetEntryChanged([](Entry& sheet) { sheet.flags = 1; }); },
-     "the part xl/worksheets/sheet1.xml: it is encrypted"},
+     "cannot be read: the part xl/worksheets/sheet1.xml is encrypted"},
     {"UnknownMethod", [] { return SheetEntryChanged([](Entry& sheet) { sheet.method = 14; }); },
-     "it is compressed by method 14, which cannot be read"},
+     "cannot be read: the part xl/worksheets/sheet1.xml is compressed by method 14"},
     {"MissingWorkbookPart",
      [] {
          return Changed([](std::vector<Entry>& entries) {
@@ -176,7 +177,7 @@ const BadCase kBadCases[] = {
              sheet.data = "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s";
          });
      },
-     "the part xl/worksheets/sheet1.xml: the XML ends inside a tag"},
+     "is damaged: in the part xl/worksheets/sheet1.xml, the XML ends inside a tag"},
     {"MarkupInAName",
      [] {
          return SheetEntryChanged(
@@ -195,7 +196,8 @@ const BadCase kBadCases[] = {
          package.sharedStrings = Package::SharedStrings({"<t>only</t>"});
          return package.Zip();
      },
-     "cell B1 names shared string 5, which the workbook lacks"},
+     "in the part xl/worksheets/sheet1.xml, cell B1 names shared string 5, which the workbook "
+     "lacks"},
     {"ColumnPastTheFormat",
      [] { return Package::OneSheet("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>").Zip(); },
      "a cell has the reference 'XFE1'"},
