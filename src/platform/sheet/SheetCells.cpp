@@ -1,41 +1,162 @@
 #include "platform/sheet/SheetCells.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int kMaxRows = 1048576;
+constexpr int kMaxColumns = 16384;
+// Far beyond any link table, and what a 32-bit process can still hold.
+constexpr std::size_t kMaxCells = std::size_t{1} << 24;
+// The last column of the OOXML format before LibreOffice 7.4 (column AMJ).
+constexpr int kLegacyLastColumn = 1024;
+
+const TCellValue kEmpty{};
+
+}  // namespace
 
 void SheetCells::AddRow(int row) {
-    rowCount_ = std::max(rowCount_, row);
+    if (row >= 1 && row <= kMaxRows && row > rowCount_) {
+        rowCount_ = row;
+        indexed_ = false;
+    }
 }
 
+// The rule for settings of whole columns: a range counts up to its last column, unless it runs
+// to the end of the row as its writer knew it, which is formatting of whole rows rather than of
+// columns: the format's last column (Excel writes max="16384" in OOXML, 256 in BIFF8), or
+// column 1,024 and beyond, where LibreOffice ended its rows and still ends the default ranges
+// it writes (max="1024" or "1025"). Counting those would offer the user a thousand empty
+// columns to choose from. Readers pass only ranges with settings of their own (a width, a
+// style, hidden, an outline level), not ranges that only restate the defaults.
 void SheetCells::AddColumnSettings(int first, int last, int formatLastColumn) {
-    if (first < 1 || last < first || last >= formatLastColumn) {
+    if (first < 1 || last < first || last >= formatLastColumn || last >= kLegacyLastColumn) {
         return;
     }
     columnCount_ = std::max(columnCount_, last);
 }
 
 void SheetCells::SetCell(int row, int column, TCellValue value) {
-    if (row < 1 || column < 1) {
+    if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns) {
         return;
     }
-    AddRow(row);
+    if (value.Kind == TCellKind::Empty) {
+        Place(row, column, kEmptyValue);
+        return;
+    }
+    if (values_.size() >= kSharedFlag - 1) {
+        throw std::length_error("the sheet holds too many values");
+    }
+    Place(row, column, static_cast<std::uint32_t>(values_.size()));
+    values_.push_back(std::move(value));
+}
+
+void SheetCells::UseSharedStrings(std::shared_ptr<const SharedStrings> strings) {
+    shared_ = std::move(strings);
+    sharedValues_.clear();
+}
+
+void SheetCells::SetSharedCell(int row, int column, std::size_t index) {
+    if (!shared_ || index >= shared_->Count() || index >= kSharedFlag - 1) {
+        throw std::out_of_range("no shared string " + std::to_string(index));
+    }
+    if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns) {
+        return;
+    }
+    Place(row, column, kSharedFlag | static_cast<std::uint32_t>(index));
+}
+
+void SheetCells::Place(int row, int column, std::uint32_t value) {
+    if (cells_.size() >= kMaxCells) {
+        throw std::length_error("the sheet holds more than " + std::to_string(kMaxCells) +
+                                " cells");
+    }
+    if (!cells_.empty()) {
+        const Cell& last = cells_.back();
+        if (row < last.row || (row == last.row && column <= last.column)) {
+            ordered_ = false;
+        }
+    }
+    cells_.push_back({row, column, value});
+    indexed_ = false;
+    rowCount_ = std::max(rowCount_, row);
     columnCount_ = std::max(columnCount_, column);
-    if (rows_.size() < static_cast<std::size_t>(row)) {
-        rows_.resize(static_cast<std::size_t>(row));
+}
+
+void SheetCells::Index() const {
+    if (!ordered_) {
+        std::stable_sort(cells_.begin(), cells_.end(), [](const Cell& a, const Cell& b) {
+            return a.row != b.row ? a.row < b.row : a.column < b.column;
+        });
+        // Of cells at one place, the one that came last holds.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < cells_.size(); ++i) {
+            if (kept > 0 && cells_[kept - 1].row == cells_[i].row &&
+                cells_[kept - 1].column == cells_[i].column) {
+                cells_[kept - 1] = cells_[i];
+            } else {
+                cells_[kept++] = cells_[i];
+            }
+        }
+        cells_.resize(kept);
+        ordered_ = true;
     }
-    std::vector<TCellValue>& cells = rows_[static_cast<std::size_t>(row - 1)].cells;
-    if (cells.size() < static_cast<std::size_t>(column)) {
-        cells.resize(static_cast<std::size_t>(column));
+    rowStarts_.assign(static_cast<std::size_t>(rowCount_) + 2, 0);
+    std::size_t cell = 0;
+    for (std::size_t row = 1; row < rowStarts_.size(); ++row) {
+        while (cell < cells_.size() && static_cast<std::size_t>(cells_[cell].row) < row) {
+            ++cell;
+        }
+        rowStarts_[row] = static_cast<std::uint32_t>(cell);
     }
-    cells[static_cast<std::size_t>(column - 1)] = std::move(value);
+    indexed_ = true;
+}
+
+const SheetCells::Cell* SheetCells::Locate(int row, int column) const {
+    if (row < 1 || row > rowCount_) {
+        return nullptr;
+    }
+    if (!indexed_) {
+        Index();
+    }
+    auto begin = cells_.begin() + rowStarts_[static_cast<std::size_t>(row)];
+    auto end = cells_.begin() + rowStarts_[static_cast<std::size_t>(row) + 1];
+    auto at = std::lower_bound(begin, end, column,
+                               [](const Cell& cell, int value) { return cell.column < value; });
+    return at != end && at->column == column ? &*at : nullptr;
 }
 
 const TCellValue* SheetCells::Find(int row, int column) const {
-    if (row < 1 || column < 1 || static_cast<std::size_t>(row) > rows_.size()) {
+    const Cell* cell = Locate(row, column);
+    if (cell == nullptr) {
         return nullptr;
     }
-    const std::vector<TCellValue>& cells = rows_[static_cast<std::size_t>(row - 1)].cells;
-    if (static_cast<std::size_t>(column) > cells.size()) {
-        return nullptr;
+    if (cell->value == kEmptyValue) {
+        return &kEmpty;
     }
-    return &cells[static_cast<std::size_t>(column - 1)];
+    if ((cell->value & kSharedFlag) == 0) {
+        return &values_[cell->value];
+    }
+    std::size_t index = cell->value & ~kSharedFlag;
+    if (sharedValues_.size() <= index) {
+        sharedValues_.resize(shared_->Count());
+    }
+    if (!sharedValues_[index]) {
+        sharedValues_[index] = std::make_unique<TCellValue>(
+            TCellValue{TCellKind::Text, UnicodeString(shared_->At(index)), 0});
+    }
+    return sharedValues_[index].get();
+}
+
+TCellValue SheetCells::ValueAt(int row, int column) const {
+    const Cell* cell = Locate(row, column);
+    if (cell == nullptr || cell->value == kEmptyValue) {
+        return TCellValue();
+    }
+    if ((cell->value & kSharedFlag) != 0) {
+        return {TCellKind::Text, UnicodeString(shared_->At(cell->value & ~kSharedFlag)), 0};
+    }
+    return values_[cell->value];
 }

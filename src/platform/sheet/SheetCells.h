@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/sheet/CellValue.h"
+#include "platform/sheet/SharedStrings.h"
 
 // The cells of one sheet, as a reader delivers them. Rows and columns count from 1.
 class SheetCells {
@@ -15,18 +19,45 @@ public:
     // Replaces what the place held before.
     void SetCell(int row, int column, TCellValue value);
 
+    // The workbook's shared strings, which text cells then name by index without a copy each.
+    void UseSharedStrings(std::shared_ptr<const SharedStrings> strings);
+    // Like SetCell with a text cell of the shared string at that index; raises
+    // std::out_of_range past the table's end.
+    void SetSharedCell(int row, int column, std::size_t index);
+
     // The last row that the sheet holds; 0 for none.
     int RowCount() const { return rowCount_; }
     // The last column that holds a cell or has settings of its own; 0 for none.
     int ColumnCount() const { return columnCount_; }
-    // The value at a place, or none when the sheet holds no cell there.
+    // The value at a place, or none when the sheet holds no cell there. The pointer stays valid
+    // until the store changes.
     const TCellValue* Find(int row, int column) const;
+    // A copy of the value at a place; an empty value where the sheet holds no cell.
+    TCellValue ValueAt(int row, int column) const;
 
 private:
-    struct Row {
-        std::vector<TCellValue> cells;  // index column - 1; Empty beyond what was set
+    struct Cell {
+        std::int32_t row;
+        std::int32_t column;
+        std::uint32_t value;  // an index into values_, a shared string, or kEmptyValue
     };
-    std::vector<Row> rows_;  // index row - 1
+    static constexpr std::uint32_t kSharedFlag = 0x80000000u;
+    static constexpr std::uint32_t kEmptyValue = 0xFFFFFFFFu;
+
+    void Place(int row, int column, std::uint32_t value);
+    const Cell* Locate(int row, int column) const;
+    void Index() const;
+
+    // Cells in the order they came. Before the first lookup they are sorted by place, the last
+    // of equal places kept (readers deliver them in order, so that is usually nothing to do),
+    // and the start of each row is noted.
+    mutable std::vector<Cell> cells_;
+    mutable std::vector<std::uint32_t> rowStarts_;  // index row: first cell of that row or later
+    mutable bool ordered_ = true;
+    mutable bool indexed_ = false;
+    std::vector<TCellValue> values_;
+    std::shared_ptr<const SharedStrings> shared_;
+    mutable std::vector<std::unique_ptr<TCellValue>> sharedValues_;  // made by Find, on demand
     int rowCount_ = 0;
     int columnCount_ = 0;
 };

@@ -9,6 +9,10 @@ void ThrowDamaged(const UnicodeString& path, const std::string& what) {
     throw EXlsError(DisplayPath(path) + " is damaged: " + what);
 }
 
+void ThrowUnsupported(const UnicodeString& path, const std::string& what) {
+    throw EXlsError(DisplayPath(path) + " cannot be read: " + what);
+}
+
 void ThrowPasswordProtected(const UnicodeString& path) {
     throw EXlsError(DisplayPath(path) + " is password-protected");
 }

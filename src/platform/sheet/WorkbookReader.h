@@ -18,6 +18,8 @@ public:
 [[noreturn]] void ThrowNotWorkbook(const UnicodeString& path, const std::string& reason);
 // "'<path>' is damaged: <what>"
 [[noreturn]] void ThrowDamaged(const UnicodeString& path, const std::string& what);
+// "'<path>' cannot be read: <what>", for a workbook in a form that the reader does not read
+[[noreturn]] void ThrowUnsupported(const UnicodeString& path, const std::string& what);
 // "'<path>' is password-protected"
 [[noreturn]] void ThrowPasswordProtected(const UnicodeString& path);
 

@@ -1,8 +1,11 @@
 #include "platform/sheet/XlsFile.h"
 
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
 #include "platform/rtl/FileSystem.h"
+#include "platform/sheet/ForeignContent.h"
 
 namespace {
 
@@ -11,16 +14,30 @@ constexpr int kMaxColumns = 16384;
 
 std::unique_ptr<WorkbookReader> OpenByContent(std::vector<std::uint8_t> bytes,
                                               const UnicodeString& path) {
-    static const std::uint8_t kZip[] = {'P', 'K', 3, 4};
+    static const std::uint8_t kZip[] = {'P', 'K'};
     static const std::uint8_t kCompoundFile[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-    if (bytes.size() >= sizeof kZip && std::memcmp(bytes.data(), kZip, sizeof kZip) == 0) {
+    // Any zip record may come first: a local header, or the end record of an empty archive.
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), kZip, sizeof kZip) == 0 && bytes[2] < 9 &&
+        bytes[3] < 9) {
         return OpenOoxmlWorkbook(std::move(bytes), path);
     }
     if (bytes.size() >= sizeof kCompoundFile &&
         std::memcmp(bytes.data(), kCompoundFile, sizeof kCompoundFile) == 0) {
         return OpenBiffWorkbook(std::move(bytes), path);
     }
-    ThrowNotWorkbook(path, bytes.empty() ? "it is empty" : "its format is not known");
+    ThrowNotWorkbook(path, DescribeForeignContent(bytes.data(), bytes.size()));
+}
+
+// Runs a read; memory that runs out on a huge sheet is an error of that file, not a crash.
+template <typename Action>
+void Reading(const UnicodeString& path, Action action) {
+    try {
+        action();
+    } catch (const std::bad_alloc&) {
+        throw EXlsError(DisplayPath(path) + " is too large to read");
+    } catch (const std::length_error& error) {
+        throw EXlsError(DisplayPath(path) + " is too large to read: " + error.what());
+    }
 }
 
 }  // namespace
@@ -32,7 +49,7 @@ TXlsFile::TXlsFile(const UnicodeString& path) : path_(path) {
     } catch (const EFileError& error) {
         throw EXlsError(error.what());
     }
-    reader_ = OpenByContent(std::move(bytes), path);
+    Reading(path_, [&] { reader_ = OpenByContent(std::move(bytes), path); });
 }
 
 TXlsFile::~TXlsFile() = default;
@@ -46,9 +63,12 @@ void TXlsFile::SelectSheet(int number) {
         throw EXlsError("Sheet " + std::to_string(number) + " does not exist in " +
                         DisplayPath(path_));
     }
-    auto cells = std::make_unique<SheetCells>();
-    reader_->ReadSheet(number - 1, *cells);
-    active_ = std::move(cells);
+    active_.reset();
+    Reading(path_, [&] {
+        auto cells = std::make_unique<SheetCells>();
+        reader_->ReadSheet(number - 1, *cells);
+        active_ = std::move(cells);
+    });
 }
 
 int TXlsFile::SheetRowCount() const {
@@ -64,6 +84,5 @@ TCellValue TXlsFile::CellValueAt(int row, int column) const {
         throw EXlsError("Cell (" + std::to_string(row) + ", " + std::to_string(column) +
                         ") is outside the sheet's limits");
     }
-    const TCellValue* value = active_ ? active_->Find(row, column) : nullptr;
-    return value ? *value : TCellValue();
+    return active_ ? active_->ValueAt(row, column) : TCellValue();
 }

@@ -1,0 +1,73 @@
+#include "platform/sheet/OoxmlRichText.h"
+
+#include <cstring>
+
+#include "platform/sheet/XmlText.h"
+
+namespace {
+
+// Whether the text holds "_x", with which every escape of Excel's starts.
+bool MayHoldEscape(std::string_view text) {
+    const char* end = text.data() + text.size();
+    for (const char* p = text.data();
+         (p = static_cast<const char*>(std::memchr(p, '_', end - p))) != nullptr; ++p) {
+        if (p + 1 < end && p[1] == 'x') {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void OoxmlRichText::Start(UnicodeString& out) {
+    out_ = &out;
+    phonetic_ = 0;
+    inText_ = false;
+}
+
+bool OoxmlRichText::OnTag(const XmlTag& tag) {
+    if (tag.Is("t")) {
+        if (tag.kind == XmlTag::Kind::Open && phonetic_ == 0 && out_ != nullptr) {
+            inText_ = true;
+            preserve_ = tag.Attribute("space") == "preserve";
+            escapes_ = false;
+            textStart_ = out_->size();
+        } else if (tag.kind == XmlTag::Kind::Close && inText_) {
+            inText_ = false;
+            if (!preserve_) {
+                TrimXmlSpace(*out_, textStart_);
+            }
+            if (escapes_) {
+                DecodeExcelEscapes(*out_, textStart_);
+            }
+        }
+        return true;
+    }
+    if (tag.Is("rPh")) {
+        if (tag.kind == XmlTag::Kind::Open) {
+            ++phonetic_;
+        } else if (tag.kind == XmlTag::Kind::Close && phonetic_ > 0) {
+            --phonetic_;
+        }
+        return true;
+    }
+    return tag.Is("r") || tag.Is("rPr") || tag.Is("phoneticPr");
+}
+
+void OoxmlRichText::OnText(std::string_view text, bool cdata) {
+    if (!inText_) {
+        return;
+    }
+    escapes_ = escapes_ || MayHoldEscape(text);
+    if (cdata) {
+        AppendUtf8Text(text, *out_);
+    } else {
+        AppendXmlText(text, *out_);
+    }
+}
+
+void OoxmlRichText::Finish() {
+    out_ = nullptr;
+    inText_ = false;
+}

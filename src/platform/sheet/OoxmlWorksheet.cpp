@@ -1,0 +1,324 @@
+#include "platform/sheet/OoxmlWorksheet.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+#include <string>
+
+#include "platform/sheet/OoxmlRichText.h"
+#include "platform/sheet/OoxmlValues.h"
+#include "platform/sheet/PackageError.h"
+#include "platform/sheet/XmlScanner.h"
+#include "platform/sheet/XmlText.h"
+
+namespace {
+
+constexpr int kMaxRows = 1048576;
+constexpr int kMaxColumns = 16384;
+
+bool IsTrue(std::string_view text) {
+    text = TrimmedView(text);
+    return text == "1" || text == "true";
+}
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text.substr(0, 40)) + "'";
+}
+
+enum class CellType { Number, SharedString, InlineString, FormulaString, Boolean, Error, Date };
+
+CellType TypeOf(std::string_view t) {
+    if (t.empty() || t == "n") {
+        return CellType::Number;
+    }
+    if (t == "s") {
+        return CellType::SharedString;
+    }
+    if (t == "inlineStr") {
+        return CellType::InlineString;
+    }
+    if (t == "str") {
+        return CellType::FormulaString;
+    }
+    if (t == "b") {
+        return CellType::Boolean;
+    }
+    if (t == "e") {
+        return CellType::Error;
+    }
+    if (t == "d") {
+        return CellType::Date;
+    }
+    throw EPackageError("a cell has the unknown type " + Quoted(t));
+}
+
+class WorksheetHandler : public XmlHandler {
+public:
+    WorksheetHandler(const std::vector<bool>& dateStyles, SheetCells& into)
+        : dateStyles_(dateStyles), into_(into) {}
+
+    void OnTag(const XmlTag& tag) override {
+        if (inCell_) {
+            CellTag(tag);
+            return;
+        }
+        switch (tag.name.size()) {
+            case 1:
+                if (tag.name[0] == 'c' && inSheetData_ && tag.Opens()) {
+                    StartCell(tag);
+                    if (tag.kind == XmlTag::Kind::SelfClosing) {
+                        EndCell();
+                    }
+                }
+                return;
+            case 3:
+                if (tag.Is("row") && inSheetData_ && tag.Opens()) {
+                    StartRow(tag);
+                } else if (tag.Is("col") && inColumns_ && tag.Opens()) {
+                    ColumnSettings(tag);
+                }
+                return;
+            case 4:
+                if (tag.Is("cols")) {
+                    inColumns_ = tag.kind == XmlTag::Kind::Open;
+                }
+                return;
+            case 9:
+                if (tag.Is("sheetData")) {
+                    inSheetData_ = tag.kind == XmlTag::Kind::Open;
+                }
+                return;
+            default:
+                return;
+        }
+    }
+
+    void OnText(std::string_view text, bool cdata) override {
+        if (inValue_) {
+            value_.append(text);
+        } else if (inInline_) {
+            inlineText_.OnText(text, cdata);
+        }
+    }
+
+private:
+    void StartRow(const XmlTag& tag) {
+        bool found = false;
+        std::string_view r = tag.Attribute("r", &found);
+        int row = lastRow_ + 1;
+        if (found && (!ParseWhole(r, row) || row < 1 || row > kMaxRows)) {
+            throw EPackageError("a row has the number " + Quoted(r));
+        }
+        if (row > kMaxRows) {
+            throw EPackageError("the sheet holds more than " + std::to_string(kMaxRows) + " rows");
+        }
+        lastRow_ = row;
+        nextColumn_ = 1;
+        into_.AddRow(row);
+    }
+
+    void StartCell(const XmlTag& tag) {
+        // One pass over the attributes: a sheet holds many cells.
+        bool found = false;
+        std::string_view r;
+        std::string_view t;
+        std::string_view s;
+        for (std::size_t i = 0; i < tag.attributeCount; ++i) {
+            const XmlAttribute& attribute = tag.attributes[i];
+            if (attribute.name.size() == 1) {
+                switch (attribute.name[0]) {
+                    case 'r':
+                        r = attribute.value;
+                        found = true;
+                        break;
+                    case 't':
+                        t = attribute.value;
+                        break;
+                    case 's':
+                        s = attribute.value;
+                        break;
+                    default:
+                        break;
+                }
+            }
+        }
+        if (found) {
+            if (!ParseCellReference(r, cellRow_, cellColumn_)) {
+                throw EPackageError("a cell has the reference " + Quoted(r));
+            }
+        } else {
+            cellRow_ = lastRow_ > 0 ? lastRow_ : 1;
+            cellColumn_ = nextColumn_;
+            if (cellColumn_ > kMaxColumns) {
+                throw EPackageError("row " + std::to_string(cellRow_) + " holds more than " +
+                                    std::to_string(kMaxColumns) + " cells");
+            }
+        }
+        nextColumn_ = cellColumn_ + 1;
+        type_ = TypeOf(t);
+        std::size_t style = 0;
+        isDate_ =
+            !s.empty() && ParseWhole(s, style) && style < dateStyles_.size() && dateStyles_[style];
+        hasFormula_ = false;
+        hasValue_ = false;
+        hasInline_ = false;
+        value_.clear();
+        inCell_ = true;
+    }
+
+    void CellTag(const XmlTag& tag) {
+        if (inInline_) {
+            if (tag.Is("is") && tag.Closes()) {
+                inInline_ = false;
+                inlineText_.Finish();
+            } else {
+                inlineText_.OnTag(tag);
+            }
+            return;
+        }
+        if (tag.Is("v")) {
+            inValue_ = tag.kind == XmlTag::Kind::Open;
+            hasValue_ = true;
+        } else if (tag.Is("f")) {
+            hasFormula_ = true;
+        } else if (tag.Is("is") && tag.Opens()) {
+            hasInline_ = true;
+            inline_.Kind = TCellKind::Text;
+            inline_.Text.clear();
+            if (tag.kind == XmlTag::Kind::Open) {
+                inInline_ = true;
+                inlineText_.Start(inline_.Text);
+            }
+        } else if (tag.Is("c") && tag.kind == XmlTag::Kind::Close) {
+            EndCell();
+        }
+    }
+
+    void EndCell() {
+        inCell_ = false;
+        inValue_ = false;
+        if (hasFormula_ || type_ == CellType::FormulaString) {
+            Set({TCellKind::Formula, {}, 0});
+            return;
+        }
+        if (type_ == CellType::InlineString) {
+            if (hasInline_) {
+                into_.SetCell(cellRow_, cellColumn_, std::move(inline_));
+                inline_ = TCellValue();
+            } else {
+                TCellValue text{TCellKind::Text, {}, 0};
+                AppendValueText(text.Text);
+                Set(std::move(text));
+            }
+            return;
+        }
+        if (!hasValue_) {
+            Set({});
+            return;
+        }
+        switch (type_) {
+            case CellType::SharedString:
+                SetShared();
+                return;
+            case CellType::Boolean:
+                Set({TCellKind::Boolean, {}, IsTrue(value_) ? 1.0 : 0.0});
+                return;
+            case CellType::Error:
+                Set({TCellKind::Error, {}, 0});
+                return;
+            case CellType::Date: {
+                double serial = 0;
+                ParseIsoDate(TrimmedView(value_), serial);
+                Set({TCellKind::DateTime, {}, serial});
+                return;
+            }
+            default:
+                break;
+        }
+        double number = 0;
+        std::string_view text = TrimmedView(value_);
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc() || end != text.data() + text.size()) {
+            throw EPackageError("cell " + Where() + " holds " + Quoted(text) +
+                                " where a number belongs");
+        }
+        Set({isDate_ ? TCellKind::DateTime : TCellKind::Number, {}, number});
+    }
+
+    void AppendValueText(UnicodeString& out) const { AppendXmlText(value_, out); }
+
+    void SetShared() {
+        std::size_t index = 0;
+        if (!ParseWhole(value_, index)) {
+            throw EPackageError("cell " + Where() + " names the shared string " + Quoted(value_));
+        }
+        try {
+            into_.SetSharedCell(cellRow_, cellColumn_, index);
+        } catch (const std::out_of_range&) {
+            throw EPackageError("cell " + Where() + " names shared string " +
+                                std::to_string(index) + ", which the workbook lacks");
+        }
+    }
+
+    void Set(TCellValue value) { into_.SetCell(cellRow_, cellColumn_, std::move(value)); }
+
+    std::string Where() const {
+        std::string letters;
+        for (int column = cellColumn_; column > 0; column = (column - 1) / 26) {
+            letters.insert(letters.begin(), static_cast<char>('A' + (column - 1) % 26));
+        }
+        return letters + std::to_string(cellRow_);
+    }
+
+    void ColumnSettings(const XmlTag& tag) {
+        int first = 0;
+        int last = 0;
+        if (!ParseWhole(tag.Attribute("min"), first) || !ParseWhole(tag.Attribute("max"), last) ||
+            first < 1 || last < first) {
+            return;  // a range that names no columns sets nothing
+        }
+        // Settings of its own: a width that is not the default, a style, hidden, an outline.
+        bool width = false;
+        tag.Attribute("width", &width);
+        bool customWidth = false;
+        std::string_view custom = tag.Attribute("customWidth", &customWidth);
+        int style = 0;
+        ParseWhole(tag.Attribute("style"), style);
+        int outline = 0;
+        ParseWhole(tag.Attribute("outlineLevel"), outline);
+        bool own = (width && (!customWidth || IsTrue(custom))) || style != 0 ||
+                   IsTrue(tag.Attribute("hidden")) || outline != 0 ||
+                   IsTrue(tag.Attribute("collapsed"));
+        if (own) {
+            into_.AddColumnSettings(first, std::min(last, kMaxColumns + 1), kMaxColumns);
+        }
+    }
+
+    const std::vector<bool>& dateStyles_;
+    SheetCells& into_;
+    bool inSheetData_ = false;
+    bool inColumns_ = false;
+    int lastRow_ = 0;
+    int nextColumn_ = 1;
+
+    bool inCell_ = false;
+    int cellRow_ = 0;
+    int cellColumn_ = 0;
+    CellType type_ = CellType::Number;
+    bool isDate_ = false;
+    bool hasFormula_ = false;
+    bool hasValue_ = false;
+    bool hasInline_ = false;
+    bool inValue_ = false;
+    bool inInline_ = false;
+    std::string value_;
+    TCellValue inline_;
+    OoxmlRichText inlineText_;
+};
+
+}  // namespace
+
+void ReadOoxmlWorksheet(ByteSource& part, const std::vector<bool>& dateStyles, SheetCells& into) {
+    WorksheetHandler handler(dateStyles, into);
+    ScanXml(part, handler);
+}

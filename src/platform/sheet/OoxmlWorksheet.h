@@ -1,0 +1,11 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/sheet/ByteSource.h"
+#include "platform/sheet/SheetCells.h"
+
+// One pass over a worksheet part (or a chart sheet's, which holds no cells) into the store:
+// rows, cells and column settings. The store already knows the workbook's shared strings;
+// dateStyles tells, by style index, which numbers are dates.
+void ReadOoxmlWorksheet(ByteSource& part, const std::vector<bool>& dateStyles, SheetCells& into);

@@ -1,0 +1,222 @@
+#include "platform/sheet/XmlText.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr char16_t kReplacement = 0xFFFD;
+
+int HexDigit(char32_t c) {
+    if (c >= '0' && c <= '9') {
+        return static_cast<int>(c - '0');
+    }
+    if (c >= 'a' && c <= 'f') {
+        return static_cast<int>(c - 'a' + 10);
+    }
+    if (c >= 'A' && c <= 'F') {
+        return static_cast<int>(c - 'A' + 10);
+    }
+    return -1;
+}
+
+// The character of an entity or reference between "&" and ";", or a value above U+10FFFF
+// when it names none.
+char32_t EntityValue(std::string_view name) {
+    if (name == "lt") {
+        return '<';
+    }
+    if (name == "gt") {
+        return '>';
+    }
+    if (name == "amp") {
+        return '&';
+    }
+    if (name == "quot") {
+        return '"';
+    }
+    if (name == "apos") {
+        return '\'';
+    }
+    constexpr char32_t kNone = 0x110000;
+    if (name.size() < 2 || name[0] != '#') {
+        return kNone;
+    }
+    bool hex = name[1] == 'x' || name[1] == 'X';
+    std::size_t start = hex ? 2 : 1;
+    if (start == name.size() || name.size() - start > 8) {
+        return kNone;
+    }
+    char32_t value = 0;
+    for (std::size_t i = start; i < name.size(); ++i) {
+        int digit = HexDigit(static_cast<unsigned char>(name[i]));
+        if (digit < 0 || (!hex && digit > 9)) {
+            return kNone;
+        }
+        value = value * (hex ? 16 : 10) + static_cast<char32_t>(digit);
+    }
+    return value == 0 || value > 0x10FFFF ? char32_t{kReplacement} : value;
+}
+
+// Writes one code point as UTF-16 at out and gives the units written.
+std::size_t PutCodePoint(char32_t code, char16_t* out) {
+    if (code >= 0xD800 && code <= 0xDFFF) {
+        code = kReplacement;
+    }
+    if (code < 0x10000) {
+        out[0] = static_cast<char16_t>(code);
+        return 1;
+    }
+    code -= 0x10000;
+    out[0] = static_cast<char16_t>(0xD800 + (code >> 10));
+    out[1] = static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+    return 2;
+}
+
+// Decodes one UTF-8 sequence at raw[i] (not ASCII) and moves i past it.
+char32_t Utf8CodePoint(std::string_view raw, std::size_t& i) {
+    auto lead = static_cast<unsigned char>(raw[i]);
+    std::size_t length = 0;
+    char32_t code = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        code = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        code = lead & 0x07;
+    } else {
+        ++i;
+        return kReplacement;
+    }
+    if (raw.size() - i < length) {
+        ++i;
+        return kReplacement;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        auto next = static_cast<unsigned char>(raw[i + k]);
+        if ((next & 0xC0) != 0x80) {
+            ++i;
+            return kReplacement;
+        }
+        code = (code << 6) | (next & 0x3F);
+    }
+    i += length;
+    return code > 0x10FFFF ? char32_t{kReplacement} : code;
+}
+
+bool IsXmlSpace(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+bool HasByte(std::uint64_t word, unsigned char byte) {
+    std::uint64_t x = word ^ (kOnes * byte);
+    return ((x - kOnes) & ~x & kHighBits) != 0;
+}
+
+void AppendText(std::string_view raw, UnicodeString& out, bool entities) {
+    // Never more UTF-16 units than UTF-8 bytes.
+    std::size_t start = out.size();
+    out.resize(start + raw.size());
+    char16_t* write = out.data() + start;
+    for (std::size_t i = 0; i < raw.size();) {
+        // Most text is ASCII without entities: eight bytes at a time.
+        while (raw.size() - i >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, raw.data() + i, 8);
+            if ((word & kHighBits) != 0 || (entities && HasByte(word, '&'))) {
+                break;
+            }
+            for (std::size_t k = 0; k < 8; ++k) {
+                write[k] = static_cast<unsigned char>(raw[i + k]);
+            }
+            write += 8;
+            i += 8;
+        }
+        if (i == raw.size()) {
+            break;
+        }
+        auto byte = static_cast<unsigned char>(raw[i]);
+        if (byte < 0x80 && (byte != '&' || !entities)) {
+            *write++ = byte;
+            ++i;
+        } else if (byte == '&') {
+            std::size_t semicolon = raw.find(';', i + 1);
+            char32_t value = 0x110000;
+            if (semicolon != std::string_view::npos && semicolon - i <= 12) {
+                value = EntityValue(raw.substr(i + 1, semicolon - i - 1));
+            }
+            if (value > 0x10FFFF) {
+                *write++ = u'&';
+                ++i;
+            } else {
+                write += PutCodePoint(value, write);
+                i = semicolon + 1;
+            }
+        } else {
+            write += PutCodePoint(Utf8CodePoint(raw, i), write);
+        }
+    }
+    out.resize(static_cast<std::size_t>(write - out.data()));
+}
+
+}  // namespace
+
+void AppendXmlText(std::string_view raw, UnicodeString& out) {
+    AppendText(raw, out, true);
+}
+
+void AppendUtf8Text(std::string_view raw, UnicodeString& out) {
+    AppendText(raw, out, false);
+}
+
+std::string XmlAttributeText(std::string_view raw) {
+    UnicodeString wide;
+    AppendXmlText(raw, wide);
+    return ToUtf8(wide);
+}
+
+void TrimXmlSpace(UnicodeString& text, std::size_t from) {
+    std::size_t first = from;
+    while (first < text.size() && IsXmlSpace(text[first])) {
+        ++first;
+    }
+    if (first == text.size()) {
+        return;
+    }
+    std::size_t last = text.size();
+    while (IsXmlSpace(text[last - 1])) {
+        --last;
+    }
+    text.erase(last);
+    text.erase(from, first - from);
+}
+
+void DecodeExcelEscapes(UnicodeString& text, std::size_t from) {
+    std::size_t at = text.find(u"_x", from);
+    if (at == UnicodeString::npos) {
+        return;
+    }
+    std::size_t write = at;
+    for (std::size_t read = at; read < text.size();) {
+        if (text[read] == u'_' && read + 7 <= text.size() && text[read + 1] == u'x' &&
+            text[read + 6] == u'_') {
+            int d0 = HexDigit(text[read + 2]);
+            int d1 = HexDigit(text[read + 3]);
+            int d2 = HexDigit(text[read + 4]);
+            int d3 = HexDigit(text[read + 5]);
+            if ((d0 | d1 | d2 | d3) >= 0) {
+                text[write++] = static_cast<char16_t>(d0 << 12 | d1 << 8 | d2 << 4 | d3);
+                read += 7;
+                continue;
+            }
+        }
+        text[write++] = text[read++];
+    }
+    text.resize(write);
+}
