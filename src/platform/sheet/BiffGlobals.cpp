@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "platform/sheet/BiffDamage.h"
-#include "platform/sheet/BiffDateFormats.h"
+#include "platform/sheet/NumberFormats.h"
 #include "platform/sheet/BiffRecords.h"
 #include "platform/sheet/BiffSst.h"
 

@@ -6,7 +6,7 @@
 #include "platform/sheet/XlsFile.h"
 #include "platform/ui/MessageFlags.h"
 #include "sheet/PackageBuilder.h"
-#include "sheet/TempFolder.h"
+#include "support/TempFolder.h"
 #include "sheet/WorkbookCases.h"
 #include "support/HostFixture.h"
 
@@ -149,7 +149,7 @@ TEST_F(LinkTableTest, AMissingWorkbookShowsTheMessageUnderTheCaptionAndLeavesAnE
 TEST_F(LinkTableTest, AnEmptyPathAFolderOrNoLanguageTextStillShowTheMessage) {
     auto empty = Entry(u"");
     LoadLinkTable(empty.get(), u"C");
-    auto folderPath = Entry(folder.WidePath(""));
+    auto folderPath = Entry(folder.File(""));
     LoadLinkTable(folderPath.get(), u"C");
     host.Texts.erase("NoExcel");
     LoadLinkTable(empty.get(), u"C");

@@ -2,13 +2,24 @@
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
-#include "TempFolder.h"
 #include "platform/os/portable/SystemStandIn.h"
 #include "platform/rtl/IniFile.h"
+#include "support/TempFolder.h"
 
 namespace {
+
+// The bytes of a text as UTF-16LE, the way a profile file holds it.
+inline std::string Utf16Bytes(const std::u16string& text) {
+    std::string out;
+    for (char16_t unit : text) {
+        out.push_back(static_cast<char>(unit & 0xFF));
+        out.push_back(static_cast<char>(unit >> 8));
+    }
+    return out;
+}
 
 const std::string kFixtures = LUMAVAR_FIXTURE_DIR "/ini/";
 

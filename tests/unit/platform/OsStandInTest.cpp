@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/os/FileVersion.h"
 #include "platform/os/KnownFolders.h"
 #include "platform/os/Shell.h"

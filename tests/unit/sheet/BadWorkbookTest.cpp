@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BadWorkbook, ::testing::ValuesIn(kBadCases),
 
 TEST(BadWorkbookFile, AMissingFileOrAFolderRaisesWithItsName) {
     TempFolder folder;
-    for (const UnicodeString& path : {folder.WidePath("none.xlsx"), folder.WidePath("")}) {
+    for (const UnicodeString& path : {folder.File("none.xlsx"), folder.File("")}) {
         try {
             TXlsFile book(path);
             FAIL() << "no error";

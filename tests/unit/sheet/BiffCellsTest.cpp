@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/sheet/BiffDateFormats.h"
+#include "platform/sheet/NumberFormats.h"
 #include "platform/sheet/WorkbookReader.h"
 #include "sheet/BiffTestFiles.h"
 

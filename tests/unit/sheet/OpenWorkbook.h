@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/sheet/XlsFile.h"
-#include "sheet/TempFolder.h"
+#include "support/TempFolder.h"
 
 // Writes the bytes as a workbook file and opens it, with sheet 1 selected.
 inline std::unique_ptr<TXlsFile> OpenFirstSheet(const TempFolder& folder, const std::string& bytes,

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sheet/XlsFile.h"
-#include "sheet/TempFolder.h"
+#include "support/TempFolder.h"
 #include "sheet/WorkbookCases.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "sheet/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 TempFolder::TempFolder() {
@@ -24,5 +24,10 @@ UnicodeString TempFolder::Write(const std::string& name, const std::string& cont
     if (!out) {
         throw std::runtime_error("cannot write " + Path(name));
     }
-    return WidePath(name);
+    return File(name);
+}
+
+std::string TempFolder::Read(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
