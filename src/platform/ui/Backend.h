@@ -76,6 +76,8 @@ void FillRect(CanvasHandle dc, const TRect& rect, TColor color);
 void TextRect(CanvasHandle dc, const TRect& clip, int x, int y, const UnicodeString& text,
               const TFont& font);
 void Line(CanvasHandle dc, int x1, int y1, int x2, int y2, TColor color);
+// The canvas's font changed while it has a device context: text drawn next takes its colour.
+void CanvasFontChanged(CanvasHandle dc, const TFont& font);
 FontHandle SelectFont(CanvasHandle dc, FontHandle font);
 int DrawTextOn(CanvasHandle dc, const char16_t* text, int count, TRect* rect, unsigned format);
 

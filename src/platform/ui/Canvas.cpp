@@ -3,7 +3,9 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/Gdi.h"
 
-TCanvas::TCanvas() : Brush(&brush_), Font(&font_) {}
+TCanvas::TCanvas() : Brush(&brush_), Font(&font_) {
+    font_.OnChange = [this] { ui::backend::CanvasFontChanged(handle_, font_); };
+}
 
 void TCanvas::FillRect(const TRect& rect) {
     ui::backend::FillRect(handle_, rect, brush_.Color);

@@ -158,6 +158,8 @@ void Line(CanvasHandle dc, int x1, int y1, int x2, int y2, TColor color) {
     }
 }
 
+void CanvasFontChanged(CanvasHandle, const TFont&) {}
+
 FontHandle SelectFont(CanvasHandle dc, FontHandle font) {
     Recorder* r = RecorderOf(dc);
     if (r == nullptr) {
