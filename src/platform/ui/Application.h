@@ -5,6 +5,11 @@
 #include "platform/rtl/UnicodeString.h"
 #include "platform/ui/Types.h"
 
+// <windows.h> would rename the member below to MessageBoxW in some files and not in others.
+#ifdef MessageBox
+#undef MessageBox
+#endif
+
 // The application object of the window framework, as the plug-in sees it inside the host.
 class TApplication {
 public:

@@ -125,6 +125,10 @@ void TForm::UserBoundsChanged(const TRect& bounds, int, int) {
     MoveTo(bounds);
 }
 
+void TForm::FrameMeasured(const TRect& bounds) {
+    bounds_ = bounds;
+}
+
 void TForm::UserWindowStateChanged(TWindowState state) {
     windowState_ = state;
 }

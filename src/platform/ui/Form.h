@@ -70,6 +70,9 @@ public:
     // Entry points of the backends and the test driver.
     // The user moved or sized the window: outer bounds and client size as the system has them.
     void UserBoundsChanged(const TRect& bounds, int clientWidth, int clientHeight);
+    // The window's real frame differs from the one foreseen: the outer bounds take it, the
+    // client area keeps its size and no control moves.
+    void FrameMeasured(const TRect& bounds);
     // The window state changed by the user (minimise, restore).
     void UserWindowStateChanged(TWindowState state);
     // The default button's click (Enter) and the cancel button's (Esc); false when none.

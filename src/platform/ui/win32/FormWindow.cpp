@@ -1,5 +1,7 @@
 #include "platform/ui/win32/FormWindow.h"
 
+#include <map>
+
 #include "platform/os/win32/WinString.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/win32/Module.h"
@@ -10,6 +12,20 @@ using ui::backend::Change;
 
 namespace {
 constexpr wchar_t kClassName[] = L"LumavarForm";
+
+std::map<const TForm*, TRect>& Frames() {
+    static std::map<const TForm*, TRect> frames;
+    return frames;
+}
+}  // namespace
+
+bool MeasuredFrame(const TForm& form, TRect& frame) {
+    auto found = Frames().find(&form);
+    if (found == Frames().end()) {
+        return false;
+    }
+    frame = found->second;
+    return true;
 }
 
 FormStyles StylesOf(const TForm& form) {
@@ -59,6 +75,8 @@ FormWindow::FormWindow(TForm& form) : WindowPeer(form) {
         owner = static_cast<HWND>(form.PopupParent->Handle());
     }
     TRect b = form.BoundsRect();
+    int clientWidth = form.ClientWidth();
+    int clientHeight = form.ClientHeight();
     hwnd_ = CreateWindowExW(styles.ExStyle, kClassName, Wide(form.Caption()), styles.Style, b.Left,
                             b.Top, b.Width(), b.Height(), owner, nullptr, ThisModule(),
                             static_cast<WindowPeer*>(this));
@@ -71,6 +89,34 @@ FormWindow::FormWindow(TForm& form) : WindowPeer(form) {
     if (tooltip_ != nullptr) {
         SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 600);
     }
+    MeasureFrame(clientWidth, clientHeight);
+}
+
+FormWindow::~FormWindow() {
+    Frames().erase(&Form());
+}
+
+// The system may draw a frame other than the one it foretold; the client area keeps the size
+// that the form was given.
+void FormWindow::MeasureFrame(int clientWidth, int clientHeight) {
+    RECT outer{};
+    GetWindowRect(hwnd_, &outer);
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    POINT origin{0, 0};
+    ClientToScreen(hwnd_, &origin);
+    TRect frame{origin.x - outer.left, origin.y - outer.top, outer.right - origin.x - client.right,
+                outer.bottom - origin.y - client.bottom};
+    Frames()[&Form()] = frame;
+    if (client.right == clientWidth && client.bottom == clientHeight) {
+        return;
+    }
+    TRect b = Form().BoundsRect();
+    TRect fitted{b.Left, b.Top, b.Left + clientWidth + frame.Left + frame.Right,
+                 b.Top + clientHeight + frame.Top + frame.Bottom};
+    Form().FrameMeasured(fitted);
+    SetWindowPos(hwnd_, nullptr, fitted.Left, fitted.Top, fitted.Width(), fitted.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::AddTool(HWND control) {

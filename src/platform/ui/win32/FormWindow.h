@@ -15,10 +15,14 @@ struct FormStyles {
 };
 FormStyles StylesOf(const TForm& form);
 
+// The frame of a form's window as the system drew it, once the window exists.
+bool MeasuredFrame(const TForm& form, TRect& frame);
+
 // A top-level window of class "LumavarForm", with a tooltip for its controls' hints.
 class FormWindow : public WindowPeer {
 public:
     explicit FormWindow(TForm& form);
+    ~FormWindow() override;
 
     void AddTool(HWND control);
 
@@ -29,6 +33,7 @@ protected:
 private:
     TForm& Form() const { return static_cast<TForm&>(control_); }
     void BoundsFromSystem();
+    void MeasureFrame(int clientWidth, int clientHeight);
     LRESULT Notify(NMHDR* header);
 
     HWND tooltip_ = nullptr;

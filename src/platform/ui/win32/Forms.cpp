@@ -50,6 +50,10 @@ std::unique_ptr<ControlPeer> CreatePeer(TControl& control) {
 }
 
 TRect FrameThickness(const TForm& form) {
+    TRect measured;
+    if (ui::win32::MeasuredFrame(form, measured)) {
+        return measured;
+    }
     ui::win32::FormStyles styles = ui::win32::StylesOf(form);
     RECT r{0, 0, 0, 0};
     AdjustWindowRectEx(&r, styles.Style, FALSE, styles.ExStyle);

@@ -40,7 +40,8 @@ TShiftState ShiftOf(WPARAM keys) {
 }  // namespace
 
 PanelWindow::PanelWindow(TPanel& panel) : WindowPeer(panel) {
-    RegisterClassOnce(kPanelClass, &WindowPeer::Procedure, 0, LoadCursorW(nullptr, IDC_ARROW));
+    RegisterClassOnce(kPanelClass, &WindowPeer::Procedure, CS_HREDRAW | CS_VREDRAW,
+                      LoadCursorW(nullptr, IDC_ARROW));
     Create(kPanelClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT);
 }
 
