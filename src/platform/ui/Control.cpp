@@ -262,7 +262,8 @@ WindowHandle TWinControl::Handle() {
     if (Peer() != nullptr) {
         return Peer()->Handle();
     }
-    return static_cast<WindowHandle>(this);
+    // Headless: a stable value that stands for the control; Win32: none without a window.
+    return ui::backend::MakesWindows() ? nullptr : static_cast<WindowHandle>(this);
 }
 
 bool TWinControl::HandleAllocated() const {

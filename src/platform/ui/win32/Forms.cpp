@@ -25,6 +25,9 @@ std::unique_ptr<ControlPeer> CreatePeer(TControl& control) {
     if (auto* form = dynamic_cast<TForm*>(&control)) {
         return std::make_unique<FormWindow>(*form);
     }
+    if (control.Parent() == nullptr) {
+        return nullptr;  // only forms stand alone
+    }
     if (auto* grid = dynamic_cast<TStringGrid*>(&control)) {
         return std::make_unique<ui::win32::GridWindow>(*grid);
     }

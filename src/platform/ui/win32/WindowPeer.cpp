@@ -50,9 +50,10 @@ void WindowPeer::Create(const wchar_t* className, DWORD style, DWORD exStyle) {
     }
     SetPropW(hwnd_, kPeerProperty, this);
     ApplyFont();
-    if (parent != nullptr) {
-        if (auto* form = dynamic_cast<FormWindow*>(control_.ParentForm()->Peer())) {
-            form->AddTool(hwnd_);
+    TForm* form = control_.ParentForm();
+    if (parent != nullptr && form != nullptr) {
+        if (auto* formWindow = dynamic_cast<FormWindow*>(form->Peer())) {
+            formWindow->AddTool(hwnd_);
         }
     }
 }
