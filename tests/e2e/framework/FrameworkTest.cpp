@@ -2,6 +2,8 @@
 // through real window messages and checks what the events saw.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -202,6 +204,48 @@ int RightEdgeInParent(HWND control) {
     return r.right;
 }
 
+// The label's window: the framework's labels are STATIC windows of the form.
+HWND LabelWindow(TestForm* form) {
+    TPoint origin = form->ValIfc->ClientToScreen(TPoint{1, 1});
+    POINT p{origin.X, origin.Y};
+    HWND main = Hwnd(form);
+    ScreenToClient(main, &p);
+    return ChildWindowFromPointEx(main, p, CWP_SKIPINVISIBLE);
+}
+
+struct TooltipSearch {
+    HWND owner;
+    HWND tip = nullptr;
+};
+
+BOOL CALLBACK FindTooltip(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<TooltipSearch*>(data);
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (std::wstring(name) == TOOLTIPS_CLASSW && GetWindow(window, GW_OWNER) == search->owner) {
+        search->tip = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// What the form's tooltip shows for a control.
+std::wstring TooltipText(HWND form, HWND control) {
+    TooltipSearch search{form};
+    EnumThreadWindows(GetCurrentThreadId(), &FindTooltip, reinterpret_cast<LPARAM>(&search));
+    if (search.tip == nullptr || control == nullptr) {
+        return L"";
+    }
+    wchar_t text[512] = {};
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = form;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text;
+    SendMessageW(search.tip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
+    return text;
+}
+
 std::wstring ArtifactsFolder() {
     const wchar_t* folder = _wgetenv(L"LUMAVAR_ARTIFACTS");
     return folder != nullptr ? folder : L".";
@@ -291,6 +335,8 @@ int wmain() {
     form->ValIfc->SetCaption(u"a long model name.ifc");
     CheckEqual(RightEdgeInParent(Hwnd(form)) > 0 ? form->ValIfc->Left() + form->ValIfc->Width() : 0,
                632, "the label's right edge stays at 632");
+    Check(TooltipText(main, LabelWindow(form)) == L"C:\\models\\a long model name.ifc",
+          "the label's hint is its tooltip");
     int gridWidth = form->Grid->Width();
     RECT outer{};
     GetWindowRect(main, &outer);

@@ -28,7 +28,6 @@ void GridWindow::Update(Change what) {
     switch (what) {
         case Change::Bounds:
         case Change::Scroll:
-        case Change::Content:
             UpdateScrollBars();
             break;
         default:
