@@ -58,6 +58,7 @@ void TStringGrid::SetFixedRows(int count) {
     }
     fixedRows_ = count;
     Initialize();
+    ClampScroll();
     Repaint();
 }
 
