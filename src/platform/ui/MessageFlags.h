@@ -11,3 +11,6 @@ inline constexpr unsigned MB_ICONERROR = 0x00000010;
 #ifndef IDOK
 inline constexpr int IDOK = 1;
 #endif
+#ifndef IDCANCEL
+inline constexpr int IDCANCEL = 2;
+#endif

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/rtl/ObjectList.h"
+
+// A component belongs to its owner, which deletes it when it is deleted itself. Deleting a
+// component first takes it out of its owner's list.
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent* AOwner);
+    ~TComponent() override;
+
+    TComponent* Owner() const { return owner_; }
+    int ComponentCount() const { return static_cast<int>(components_.size()); }
+    TComponent* Components(int index) const { return components_.at(static_cast<size_t>(index)); }
+
+private:
+    void Insert(TComponent* component);
+    void Remove(TComponent* component);
+
+    TComponent* owner_ = nullptr;
+    std::vector<TComponent*> components_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+// The whole window framework, for the forms of the plug-in.
+#include "platform/ui/Application.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Errors.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MessageFlags.h"
+#include "platform/ui/OpenDialog.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/PngImage.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/StringGrid.h"
+#include "platform/ui/Timer.h"
