@@ -62,7 +62,7 @@ bool BiffRecordReader::Next(BiffRecord& record) {
     if (position_ >= stream_.size()) {
         return false;
     }
-    const auto runsPast = [this](std::size_t at) {
+    const auto runsPast = [](std::size_t at) {
         throw EBiffDamage("the record at offset " + std::to_string(at) +
                           " of the workbook stream runs past its end");
     };
