@@ -12,6 +12,4 @@ void LUMAVAR_CALL on_plugin_load(std::int32_t handle, void*, WindowHandle hostWi
     });
 }
 
-void LUMAVAR_CALL on_plugin_unload() {}
-
 }  // extern "C"
