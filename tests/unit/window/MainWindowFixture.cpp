@@ -72,7 +72,7 @@ TVentLumavar& MainWindowTest::Open() {
 }
 
 UnicodeString MainWindowTest::IniFile() const {
-    return FromUtf8((appData.Path() / "LumavarDoc" / "LumavarDoc.ini").string());
+    return FromUtf8(appData.Path().string()) + u"\\LumavarDoc\\LumavarDoc.ini";
 }
 
 void MainWindowTest::WriteIni(const std::string& content) {
@@ -84,8 +84,8 @@ std::string MainWindowTest::ReadIni() const {
     return appData.Read("LumavarDoc/LumavarDoc.ini");
 }
 
-std::string MainWindowTest::Section(int number, const std::string& ifc, const std::string& excel,
-                                    int value, int doc, int type) {
+std::string IniSection(int number, const std::string& ifc, const std::string& excel, int value,
+                       int doc, int type) {
     return "[History" + std::to_string(number) + "]\nIfc=" + ifc + "\nExcel=" + excel +
            "\nValue=" + std::to_string(value) + "\nDoc=" + std::to_string(doc) +
            "\nType=" + std::to_string(type) + "\n";
@@ -109,6 +109,14 @@ UnicodeString MainWindowTest::Workbook(const std::string& name,
         throw std::runtime_error("cannot write " + path);
     }
     return FromUtf8(path);
+}
+
+void MainWindowTest::RememberWorkbook(const std::u16string& ifc,
+                                      const std::vector<std::vector<std::string>>& links) {
+    std::vector<std::vector<std::string>> rows{{"Text", "Document", "Type"}};
+    rows.insert(rows.end(), links.begin(), links.end());
+    WriteIni(IniSection(1, ToUtf8(ifc), ToUtf8(Workbook("links.xlsx", rows))));
+    host.IfcPath = ifc;
 }
 
 std::vector<GridRow> MainWindowTest::GridRows() const {

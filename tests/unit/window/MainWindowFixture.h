@@ -59,14 +59,16 @@ protected:
     UnicodeString IniFile() const;
     void WriteIni(const std::string& content);
     std::string ReadIni() const;
-    // A History section as the ini file holds it.
-    static std::string Section(int number, const std::string& ifc, const std::string& excel,
-                               int value = 0, int doc = 1, int type = 2);
 
     // Writes an xlsx workbook whose first sheet holds the rows (row 1 the headers) and gives its
     // wide path.
     UnicodeString Workbook(const std::string& name,
                            const std::vector<std::vector<std::string>>& rows) const;
+
+    // A model whose history entry names a workbook of these link rows (text, document, type,
+    // under a header row), loaded when the window is built.
+    void RememberWorkbook(const std::u16string& ifc,
+                          const std::vector<std::vector<std::string>>& links);
 
     // The grid's rows below the header, as it shows them.
     std::vector<GridRow> GridRows() const;
@@ -76,6 +78,10 @@ protected:
     int hostWindow_ = 0;
     WindowHandle HostWindowHandle() { return &hostWindow_; }
 };
+
+// A History section as the ini file holds it.
+std::string IniSection(int number, const std::string& ifc, const std::string& excel, int value = 0,
+                       int doc = 1, int type = 2);
 
 // The language texts that the fixture's host gives.
 UnicodeString KeyText(const std::string& key);

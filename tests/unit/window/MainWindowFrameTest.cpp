@@ -76,8 +76,8 @@ TEST_F(MainWindowFrame, AfterTheDllIsLoadedAgainAWindowIsPlacedAsAFirstWindow) {
 
 TEST_F(MainWindowFrame, CloseForgetsTheWindowAtOnceAndTheFrameworkFreesItAfterwards) {
     host.IfcPath = u"C:\\m\\a.ifc";
-    WriteIni(
-        Section(1, "C:\\m\\a.ifc", ToUtf8(Workbook("a.xlsx", {{"T", "D", "Y"}, {"x", "y", "z"}}))));
+    WriteIni(IniSection(1, "C:\\m\\a.ifc",
+                        ToUtf8(Workbook("a.xlsx", {{"T", "D", "Y"}, {"x", "y", "z"}}))));
     const std::string ini = ReadIni();
     TVentLumavar& w = Open();
     ASSERT_NE(LinkTable, nullptr);
