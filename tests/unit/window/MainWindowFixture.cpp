@@ -20,6 +20,16 @@ const char* const kKeys[] = {"IFCFile",        "ExcelFile",        "SelectedItem
 
 }  // namespace
 
+UnicodeString WinPath(const std::string& nativePath) {
+    UnicodeString path = FromUtf8(nativePath);
+    for (char16_t& unit : path) {
+        if (unit == u'/') {
+            unit = u'\\';
+        }
+    }
+    return path;
+}
+
 UnicodeString KeyText(const std::string& key) {
     if (key == "ObjectInfoName") {
         return u"Name";
@@ -108,7 +118,7 @@ UnicodeString MainWindowTest::Workbook(const std::string& name,
     if (workbook_close(workbook) != LXW_NO_ERROR) {
         throw std::runtime_error("cannot write " + path);
     }
-    return FromUtf8(path);
+    return WinPath(path);
 }
 
 void MainWindowTest::RememberWorkbook(const std::u16string& ifc,

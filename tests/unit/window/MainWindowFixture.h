@@ -61,7 +61,7 @@ protected:
     std::string ReadIni() const;
 
     // Writes an xlsx workbook whose first sheet holds the rows (row 1 the headers) and gives its
-    // wide path.
+    // path with backslashes.
     UnicodeString Workbook(const std::string& name,
                            const std::vector<std::vector<std::string>>& rows) const;
 
@@ -78,6 +78,10 @@ protected:
     int hostWindow_ = 0;
     WindowHandle HostWindowHandle() { return &hostWindow_; }
 };
+
+// A native path as the plug-in names it: with backslashes, which the native build's file
+// functions take as separators too.
+UnicodeString WinPath(const std::string& nativePath);
 
 // A History section as the ini file holds it.
 std::string IniSection(int number, const std::string& ifc, const std::string& excel, int value = 0,
