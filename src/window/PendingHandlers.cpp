@@ -9,5 +9,3 @@ void TVentLumavar::GrdDocsFixedCellClick(TObject*, int, int) {}
 void TVentLumavar::BtSobreClick(TObject*) {}
 
 void TVentLumavar::BtAyudaClick(TObject*) {}
-
-void TVentLumavar::BtExcelClick(TObject*) {}
