@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <climits>
 
+#include "host/HostApi.h"
 #include "host/PluginState.h"
 #include "links/LinkTable.h"
 #include "platform/os/Shell.h"
 #include "platform/os/WindowState.h"
 #include "platform/os/WindowsConstants.h"
-#include "window/LanguageText.h"
 #include "window/LumavarVent.h"
 
 TVentLumavar::TVentLumavar(TComponent* AOwner) : TForm(AOwner) {

@@ -5,7 +5,6 @@
 
 #include "host/HostApi.h"
 #include "links/LinkTable.h"
-#include "window/LanguageText.h"
 #include "window/LumavarVent.h"
 
 namespace {

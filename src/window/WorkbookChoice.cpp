@@ -1,8 +1,8 @@
 #include <memory>
 
+#include "host/HostApi.h"
 #include "links/DlgColumnas.h"
 #include "links/LinkTable.h"
-#include "window/LanguageText.h"
 #include "window/LumavarVent.h"
 
 namespace {

@@ -1,8 +1,6 @@
 #include <memory>
 
 #include "host/PluginState.h"
-#include "platform/os/KnownFolders.h"
-#include "platform/rtl/FileSystem.h"
 #include "platform/rtl/IniFile.h"
 #include "window/LumavarVent.h"
 
@@ -17,18 +15,13 @@ UnicodeString HistorySection(int number) {
 // Reads History1 to History5 in order, up to the first section without a model path. An entry
 // with a missing or negative column is dropped and its slot goes to the next valid entry.
 void TVentLumavar::LoadHistory() {
-    const UnicodeString appData = os::CommonAppDataFolder();
-    if (appData.empty()) {
+    const UnicodeString folder = SettingsFolder();
+    if (folder.empty()) {
         // Without the common folder the path would start at the root of the current drive:
         // nothing is read, and a save reports that the settings cannot be written.
         return;
     }
-    const UnicodeString name = TextOrEmpty(PluginInfoCopy.Name);
-    IniPath = appData + u"\\" + name;
-    if (!FolderExists(IniPath)) {
-        MakeFolder(IniPath);
-    }
-    IniPath += u"\\" + name + u".ini";
+    IniPath = folder + u"\\" + TextOrEmpty(PluginInfoCopy.Name) + u".ini";
 
     TIniFile ini(IniPath);
     TStringList sections;
