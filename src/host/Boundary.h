@@ -2,14 +2,17 @@
 
 #include <exception>
 
+#include "host/HostReentry.h"
 #include "platform/ui/Application.h"
 
 // Runs work that the host started; no exception may unwind into the host's frames, so every
-// error ends here and is shown to the user.
+// error ends here and is shown to the user. Callbacks that the host ran from inside its own
+// functions meanwhile follow, each at a boundary of its own.
 template <typename Work>
 void AtHostBoundary(Work&& work) noexcept {
     try {
         work();
+        RunDeferredCallbacks();
     } catch (const std::exception& error) {
         Application->ShowException(error);
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "host/HostApi.h"
 
+#include "host/HostReentry.h"
 #include "platform/os/ModuleExports.h"
 
 HostApiSlots HostApi{};
@@ -12,6 +13,27 @@ template <typename Fn>
 void Bind(Fn& slot, const char* name) {
     slot = reinterpret_cast<Fn>(os::FindMainModuleExport(name));
 }
+
+// Calls a bound function, marked as a host call for as long as it runs; its answer, or `missing`
+// when the host lacks it.
+template <typename Fn, typename Result, typename... Args>
+Result Answer(Fn slot, Result missing, Args... args) {
+    if (slot == nullptr) {
+        return missing;
+    }
+    HostCallScope scope;
+    return slot(args...);
+}
+
+template <typename Fn, typename... Args>
+void Call(Fn slot, Args... args) {
+    if (slot != nullptr) {
+        HostCallScope scope;
+        slot(args...);
+    }
+}
+
+const char16_t* const kNoText = nullptr;
 
 }  // namespace
 
@@ -48,85 +70,69 @@ void UnbindHostApiForTesting() {
 namespace Host {
 
 ObjectId get_all_objects_id(std::int32_t handle) {
-    return HostApi.get_all_objects_id ? HostApi.get_all_objects_id(handle) : 0;
+    return Answer(HostApi.get_all_objects_id, ObjectId{0}, handle);
 }
 
 void select(std::int32_t handle, ObjectId id, bool selected) {
-    if (HostApi.select) {
-        HostApi.select(handle, id, selected);
-    }
+    Call(HostApi.select, handle, id, selected);
 }
 
 void invalidate(std::int32_t handle) {
-    if (HostApi.invalidate) {
-        HostApi.invalidate(handle);
-    }
+    Call(HostApi.invalidate, handle);
 }
 
 std::int32_t get_all_objects(std::int32_t handle, ObjectId* ids, std::int32_t capacity) {
-    return HostApi.get_all_objects ? HostApi.get_all_objects(handle, ids, capacity) : 0;
+    return Answer(HostApi.get_all_objects, std::int32_t{0}, handle, ids, capacity);
 }
 
 std::int32_t get_selected(std::int32_t handle, ObjectId* ids, std::int32_t capacity) {
-    return HostApi.get_selected ? HostApi.get_selected(handle, ids, capacity) : 0;
+    return Answer(HostApi.get_selected, std::int32_t{0}, handle, ids, capacity);
 }
 
 void get_object_info(std::int32_t handle, const ObjectId* ids, ObjectInfo* infos,
                      std::int32_t count) {
-    if (HostApi.get_object_info) {
-        HostApi.get_object_info(handle, ids, infos, count);
-    }
+    Call(HostApi.get_object_info, handle, ids, infos, count);
 }
 
 const char16_t* get_loaded_ifc_path(std::int32_t handle) {
-    return HostApi.get_loaded_ifc_path ? HostApi.get_loaded_ifc_path(handle) : nullptr;
+    return Answer(HostApi.get_loaded_ifc_path, kNoText, handle);
 }
 
 void on_model_load(std::int32_t handle, HostCallback callback) {
-    if (HostApi.on_model_load) {
-        HostApi.on_model_load(handle, callback);
-    }
+    Call(HostApi.on_model_load, handle, callback);
 }
 
 void on_selection_change(std::int32_t handle, HostCallback callback) {
-    if (HostApi.on_selection_change) {
-        HostApi.on_selection_change(handle, callback);
-    }
+    Call(HostApi.on_selection_change, handle, callback);
 }
 
 const char16_t* get_language(std::int32_t handle) {
-    return HostApi.get_language ? HostApi.get_language(handle) : nullptr;
+    return Answer(HostApi.get_language, kNoText, handle);
 }
 
 bool load_texts(std::int32_t handle, const char16_t* path) {
-    return HostApi.load_texts ? HostApi.load_texts(handle, path) : false;
+    return Answer(HostApi.load_texts, false, handle, path);
 }
 
 const char16_t* get_text(std::int32_t handle, const char* key) {
-    return HostApi.get_text ? HostApi.get_text(handle, key) : nullptr;
+    return Answer(HostApi.get_text, kNoText, handle, key);
 }
 
 ButtonId create_button(std::int32_t handle, std::int32_t kind, HostCallback callback) {
-    return HostApi.create_button ? HostApi.create_button(handle, kind, callback) : 0;
+    return Answer(HostApi.create_button, ButtonId{0}, handle, kind, callback);
 }
 
 void set_button_text(std::int32_t handle, ButtonId button, const char16_t* first,
                      const char16_t* second) {
-    if (HostApi.set_button_text) {
-        HostApi.set_button_text(handle, button, first, second);
-    }
+    Call(HostApi.set_button_text, handle, button, first, second);
 }
 
 void set_button_image(std::int32_t handle, ButtonId button, const char16_t* pngPath) {
-    if (HostApi.set_button_image) {
-        HostApi.set_button_image(handle, button, pngPath);
-    }
+    Call(HostApi.set_button_image, handle, button, pngPath);
 }
 
 void set_button_small_image(std::int32_t handle, ButtonId button, const char16_t* pngPath) {
-    if (HostApi.set_button_small_image) {
-        HostApi.set_button_small_image(handle, button, pngPath);
-    }
+    Call(HostApi.set_button_small_image, handle, button, pngPath);
 }
 
 }  // namespace Host

@@ -2,6 +2,7 @@
 
 #include "host/Boundary.h"
 #include "host/Exports.h"
+#include "host/HostReentry.h"
 #include "window/LumavarVent.h"
 
 extern "C" {
@@ -10,6 +11,9 @@ extern "C" {
 // and focuses it. A window whose construction fails is never stored.
 void LUMAVAR_CALL ShowMainWindow() {
     AtHostBoundary([] {
+        if (DeferInsideHostCall(ShowMainWindow)) {
+            return;
+        }
         if (VentLumavar == nullptr) {
             VentLumavar = new TVentLumavar(nullptr);
         }
@@ -22,6 +26,9 @@ void LUMAVAR_CALL ShowMainWindow() {
 // Shown or hidden, the window follows every model load.
 void LUMAVAR_CALL OnModelLoaded() {
     AtHostBoundary([] {
+        if (DeferInsideHostCall(OnModelLoaded)) {
+            return;
+        }
         if (VentLumavar != nullptr) {
             VentLumavar->RefreshModel();
         }
@@ -32,6 +39,9 @@ void LUMAVAR_CALL OnModelLoaded() {
 // the mode changes.
 void LUMAVAR_CALL OnSelectionChanged() {
     AtHostBoundary([] {
+        if (DeferInsideHostCall(OnSelectionChanged)) {
+            return;
+        }
         if (VentLumavar != nullptr && VentLumavar->Visible()) {
             VentLumavar->RefreshSelection();
         }
@@ -44,6 +54,7 @@ void LUMAVAR_CALL on_plugin_unload() {
     AtHostBoundary([] {
         delete VentLumavar;
         VentLumavar = nullptr;
+        DropDeferredCallbacks();
     });
 }
 

@@ -2,6 +2,7 @@
 #include <climits>
 
 #include "host/HostApi.h"
+#include "host/HostReentry.h"
 #include "host/PluginState.h"
 #include "links/LinkTable.h"
 #include "platform/os/Shell.h"
@@ -125,6 +126,8 @@ void TVentLumavar::RljMinimizaTimer(TObject*) {
     } else if (Visible()) {
         Hide();
     }
+    // What the host called back during a window event's host calls runs now that it is over.
+    RunDeferredCallbacks();
 }
 
 // Paints over the grid's own drawing: the header row in the fixed colour (also while it is not
