@@ -5,6 +5,7 @@
 
 #include "host/HostApi.h"
 #include "links/LinkTable.h"
+#include "window/HostBlocks.h"
 #include "window/LumavarVent.h"
 
 namespace {
@@ -35,10 +36,9 @@ void TVentLumavar::RefreshSelection() {
     FreeSelection();
     const std::int32_t count = Host::get_selected(PluginHandle, nullptr, 0);
     if (count > 0) {
-        // Cleared, so that what a host leaves unfilled reads as elements without texts.
-        SelectedIds = new ObjectId[static_cast<std::size_t>(count)]();
+        SelectedIds = NewHostBlock<ObjectId>(count);
         Host::get_selected(PluginHandle, SelectedIds, count);
-        SelectedInfos = new ObjectInfo[static_cast<std::size_t>(count)]();
+        SelectedInfos = NewHostBlock<ObjectInfo>(count);
         Host::get_object_info(PluginHandle, SelectedIds, SelectedInfos, count);
     }
     ValEntSelec->SetCaption(IntToStr(count));

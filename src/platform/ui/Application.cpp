@@ -1,5 +1,7 @@
 #include "platform/ui/Application.h"
 
+#include <new>
+
 #include "platform/ui/Backend.h"
 #include "platform/ui/MessageFlags.h"
 
@@ -14,7 +16,9 @@ int TApplication::MessageBox(const char16_t* text, const char16_t* caption, unsi
 }
 
 void TApplication::ShowException(const std::exception& error) noexcept {
-    ShowException(error.what());
+    // The run time's own text for it means nothing to a user.
+    ShowException(dynamic_cast<const std::bad_alloc*>(&error) != nullptr ? "Out of memory."
+                                                                         : error.what());
 }
 
 void TApplication::ShowException(const char* message) noexcept {

@@ -49,6 +49,9 @@ public:
     ObjectId AllObjectsId = 1;
     std::vector<Element> Elements;  // the model, in the host's order
     std::vector<ObjectId> Selection;
+    // The number that get_selected gives instead of the selection's size (it still writes only
+    // the selection's ids): a host that announces more than it lists.
+    std::optional<std::int32_t> SelectedCount;
     ButtonId NextButtonId = 42;
     // Runs after each call has been recorded and answered (re-entrant hosts).
     std::function<void(const HostCall&)> AfterCall;

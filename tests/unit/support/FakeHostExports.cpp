@@ -29,11 +29,13 @@ const char16_t* Optional(const std::optional<std::u16string>& text) {
 }
 
 std::int32_t ListIds(const char* name, std::int32_t handle, ObjectId* ids, std::int32_t capacity,
-                     const std::vector<ObjectId>& source) {
+                     const std::vector<ObjectId>& source,
+                     std::optional<std::int32_t> announced = std::nullopt) {
     fake::HostCall call{name, handle, {capacity}, {}, {}, ids, nullptr};
-    std::int32_t count = static_cast<std::int32_t>(source.size());
+    const std::int32_t listed = static_cast<std::int32_t>(source.size());
+    const std::int32_t count = announced.value_or(listed);
     if (ids != nullptr) {
-        for (std::int32_t i = 0; i < count && i < capacity; ++i) {
+        for (std::int32_t i = 0; i < listed && i < capacity; ++i) {
             ids[i] = source[static_cast<std::size_t>(i)];
         }
     }
@@ -87,7 +89,7 @@ FAKE_EXPORT std::int32_t FakeGetSelected(std::int32_t, ObjectId*,
                                          std::int32_t) __asm__("get_selected");
 std::int32_t FakeGetSelected(std::int32_t handle, ObjectId* ids, std::int32_t capacity) {
     std::vector<ObjectId> selection = Host().Selection;
-    return ListIds("get_selected", handle, ids, capacity, selection);
+    return ListIds("get_selected", handle, ids, capacity, selection, Host().SelectedCount);
 }
 
 FAKE_EXPORT void FakeGetObjectInfo(std::int32_t, const ObjectId*, ObjectInfo*,

@@ -180,6 +180,17 @@ TEST_F(SelectionMatching, RecordsThatTheHostDoesNotFillReadAsElementsWithoutText
     EXPECT_EQ(Probe().SelectedInfos()[0].ParentId, 0u);
 }
 
+TEST_F(SelectionMatching, IdsThatTheHostAnnouncesButDoesNotListAreElementsWithoutTexts) {
+    host.Elements = {{10, u"Door", u"", std::nullopt, 1}, {30, u"W-1", u"", std::nullopt, 1}};
+    host.SelectedCount = 3;
+    Select({kWall}, {30});
+    EXPECT_EQ(VentLumavar->ValEntSelec->Caption(), u"3");
+    EXPECT_EQ(GridRows(), (std::vector<GridRow>{{u"Name", u"W-1", u"wall.pdf", u"PDF"}}));
+    ASSERT_NE(Probe().SelectedIds(), nullptr);
+    EXPECT_EQ(Probe().SelectedIds()[1], 0u);
+    EXPECT_EQ(Probe().SelectedInfos()[2].Name, nullptr);
+}
+
 TEST_F(SelectionMatching, WithoutAWorkbookTheGridStaysEmptyWhateverIsSelected) {
     host.Elements = {{10, u"W-1", u"", std::nullopt, 1}};
     host.IfcPath = kModel;
