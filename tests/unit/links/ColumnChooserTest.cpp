@@ -355,6 +355,23 @@ TEST_F(ColumnChooserTest, EverySheetColumnIsOfferedAlsoForNoneOrOne) {
     EXPECT_EQ(Look(*one), (View{"*Only", "", "off:", false}));
 }
 
+// The format's widest header row: every column is offered, and the last ones can be chosen.
+TEST_F(ColumnChooserTest, AllSixteenThousandColumnsOfAFullRowAreOfferedAndTheLastChosen) {
+    Headers headers;
+    for (int column = 1; column <= 16384; ++column) {
+        headers.push_back("H" + std::to_string(column));
+    }
+    auto d = Chooser(headers);
+    EXPECT_EQ(d->CBColTxt->Items->Count(), 16384);
+    EXPECT_EQ(Run(*d,
+                  [&](TEligeCol& dialog) {
+                      Pick(dialog, {16383, 16382, 16381});
+                      drv::Click(*dialog.BtAceptar);
+                  }),
+              mrOk);
+    EXPECT_EQ(Chosen(*d), (Columns{16383, 16382, 16381}));
+}
+
 TEST_F(ColumnChooserTest, AWorkbookThatCannotBeReadRaisesAndLeavesNoDialog) {
     std::filesystem::create_directory(folder.Path("folder.xlsx"));
     testzip::Package noSheets = testzip::Package::OneSheet("");

@@ -65,6 +65,19 @@ const Entry E1{"C:\\m\\one.ifc", "C:\\w\\one.xlsx", 0, 1, 2};
 const Entry E2{"C:\\m\\two.ifc", "C:\\w\\two.xlsx", 3, 4, 5};
 const Entry E3{"C:\\m\\three.ifc", "three.xls", 2, 0, 1};
 
+// Every byte value, NUL and line breaks included, but no section header.
+std::string Garbage() {
+    std::string bytes;
+    for (int round = 0; round < 64; ++round) {
+        for (int byte = 0; byte < 256; ++byte) {
+            bytes += static_cast<char>(byte == '[' ? '?' : (byte * 7 + round) % 256);
+        }
+    }
+    return bytes;
+}
+
+const std::string kLongPath = "C:\\" + std::string(100000, 'a');
+
 std::string AllSeven() {
     std::string ini;
     for (int n = 1; n <= 7; ++n) {
@@ -108,7 +121,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"TwoEntriesOfOneModelAreBothRead",
                  S1 + IniSection(2, "C:\\m\\one.ifc", "C:\\w\\two.xlsx", 3, 4, 5),
                  {E1, {"C:\\m\\one.ifc", "C:\\w\\two.xlsx", 3, 4, 5}}},
-        ReadCase{"SectionsAreFoundByNameNotByPlace", S2 + "[Other]\nx=1\n" + S1, {E1, E2}}),
+        ReadCase{"SectionsAreFoundByNameNotByPlace", S2 + "[Other]\nx=1\n" + S1, {E1, E2}},
+        ReadCase{"BinaryGarbageHoldsNoHistory", Garbage(), {}},
+        ReadCase{"GarbageAroundTheSectionsLeavesThemReadable",
+                 Garbage() + "\n" + S1 + Garbage() + "\n" + S2,
+                 {E1, E2}},
+        ReadCase{"AHugeValueIsCutTo2047Characters",
+                 IniSection(1, kLongPath, kLongPath),
+                 {{kLongPath.substr(0, 2047), kLongPath.substr(0, 2047), 0, 1, 2}}},
+        ReadCase{"OfTwoSectionsOfOneNameOnlyTheFirstCounts",
+                 S1 + "[HISTORY1]\nIfc=C:\\m\\dup.ifc\n" + S2,
+                 {E1, E2}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(WorkbookHistory, WithoutAnIniFileTheFolderIsMadeAndNothingIsWritten) {

@@ -19,7 +19,13 @@ UnicodeString ModuleFileName(void* module) {
             return UnicodeString();
         }
         if (length < buffer.size()) {
-            return FromWide(buffer.data(), length);
+            UnicodeString path = FromWide(buffer.data(), length);
+            // A module's path is always absolute; Wine names one loaded from a share
+            // "UNC\server\share\..." where Windows names it "\\server\share\...".
+            if (path.rfind(u"UNC\\", 0) == 0) {
+                path.replace(0, 3, u"\\");
+            }
+            return path;
         }
         buffer.resize(buffer.size() * 2);
     }
