@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang under ASan and UBSan and runs each for a while
-# (seconds, default 60), all at once. Seeds come from the fixtures; inputs that once broke a
-# reader are kept in tests/fuzz/regressions/<target>/ and always run first.
+# (seconds, default 60), all at once. Seeds come from the fixtures, tokens from
+# tests/fuzz/<target>.dict; inputs that once broke a reader are kept in
+# tests/fuzz/regressions/<target>/ and always run first.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds=${1:-60}
@@ -29,7 +30,9 @@ for program in build/fuzz/tests/fuzz/fuzz_*; do
     seeds=$(seeds_of "$name")
     dirs=("$corpus" "tests/fuzz/regressions/$name")
     [[ -n "$seeds" && -d "$seeds" ]] && dirs+=("$seeds")
-    "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=1048576 \
+    dict=()
+    [[ -f "tests/fuzz/$name.dict" ]] && dict=(-dict="tests/fuzz/$name.dict")
+    "$program" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=1048576 \
         -artifact_prefix="build/fuzz/$name-" -print_final_stats=1 "${dirs[@]}" \
         > "build/fuzz/$name.log" 2>&1 &
     pids+=($!)

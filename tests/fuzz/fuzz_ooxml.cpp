@@ -1,22 +1,11 @@
-// Any bytes given to the OOXML reader end in a workbook or an EXlsError, never worse.
-#include <cstddef>
-#include <cstdint>
-
-#include "platform/sheet/WorkbookReader.h"
+// Any bytes given to the OOXML reader end in a workbook whose every cell reads, or an EXlsError.
+#include "EveryCell.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    try {
-        auto reader = OpenOoxmlWorkbook(std::vector<std::uint8_t>(data, data + size), u"fuzz.xlsx");
-        for (int sheet = 0; sheet < reader->SheetCount() && sheet < 4; ++sheet) {
-            SheetCells cells;
-            reader->ReadSheet(sheet, cells);
-            for (int row = 1; row <= cells.RowCount() && row <= 64; ++row) {
-                for (int column = 1; column <= cells.ColumnCount() && column <= 64; ++column) {
-                    (void)cells.Find(row, column);
-                }
-            }
-        }
-    } catch (const EXlsError&) {
-    }
+    ReadEveryCell(
+        [](std::vector<std::uint8_t> bytes) {
+            return OpenOoxmlWorkbook(std::move(bytes), u"fuzz.xlsx");
+        },
+        data, size);
     return 0;
 }
