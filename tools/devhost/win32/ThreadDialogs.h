@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace devhost {
+
+// A dialog box or message box of this thread, as it read when it was closed: its caption and
+// the texts of its static controls.
+struct ClosedDialog {
+    std::wstring Caption;
+    std::vector<std::wstring> Texts;
+};
+
+// Closes every visible dialog box of this thread (Cancel when it has one, else OK) and gives
+// what each showed. The boxes close when their modal loops next run.
+std::vector<ClosedDialog> CloseThreadDialogs();
+
+}  // namespace devhost
