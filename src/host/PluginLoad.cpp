@@ -1,15 +1,76 @@
 #include "host/Boundary.h"
 #include "host/Exports.h"
 #include "host/HostApi.h"
+#include "host/HostCallbacks.h"
 #include "host/PluginState.h"
+#include "platform/os/KnownFolders.h"
+#include "platform/rtl/FileSystem.h"
+#include "platform/ui/PngImage.h"
+
+namespace {
+
+// The host's language first; English only when the host could not load that file.
+void LoadLanguageTexts() {
+    UnicodeString path = DataFolderPath + u"lang." + TextOrEmpty(Host::get_language(PluginHandle));
+    if (!Host::load_texts(PluginHandle, path.c_str())) {
+        UnicodeString english = DataFolderPath + u"lang.en";
+        Host::load_texts(PluginHandle, english.c_str());
+    }
+}
+
+// The settings folder with a trailing backslash, made when missing. Empty when the system gives
+// no common application data folder: the plug-in then writes nothing rather than put a folder at
+// the root of whatever drive is current.
+UnicodeString SettingsFolder() {
+    UnicodeString root = os::CommonAppDataFolder();
+    if (root.empty()) {
+        return UnicodeString();
+    }
+    UnicodeString folder = root + u"\\" + TextOrEmpty(PluginInfoCopy.Name);
+    if (!FolderExists(folder)) {
+        MakeFolder(folder);
+    }
+    return folder + u"\\";
+}
+
+// Written anew at every load, so that a new version of the DLL brings its own pictures.
+UnicodeString WriteButtonImage(const UnicodeString& folder, const char16_t* resource,
+                               const char16_t* fileName) {
+    UnicodeString path = folder + fileName;
+    TPngImage image;
+    image.LoadFromResourceName(DllInstance, resource);
+    image.SaveToFile(path);
+    return path;
+}
+
+// An error that the platform raises ends the load at its step; the boundary reports it.
+void LoadPlugin(std::int32_t handle, WindowHandle hostWindow) {
+    PluginHandle = handle;
+    HostWindow = hostWindow;
+    LoadLanguageTexts();
+    // The host keeps its language texts alive until the unload, so the pointer is kept as is.
+    PluginInfoCopy.Description = Host::get_text(PluginHandle, "DLLDescript");
+    ButtonId button = Host::create_button(PluginHandle, 0, ShowMainWindow);
+    Host::set_button_text(PluginHandle, button, PluginInfoCopy.Name, PluginInfoCopy.Description);
+
+    UnicodeString folder = SettingsFolder();
+    if (!folder.empty()) {
+        UnicodeString large = WriteButtonImage(folder, u"LOGOTIPO", u"LumavarDoc.png");
+        Host::set_button_image(PluginHandle, button, large.c_str());
+        UnicodeString little = WriteButtonImage(folder, u"MINILOGO", u"LumavarDocSmall.png");
+        Host::set_button_small_image(PluginHandle, button, little.c_str());
+    }
+
+    Host::on_model_load(PluginHandle, OnModelLoaded);
+    Host::on_selection_change(PluginHandle, OnSelectionChanged);
+}
+
+}  // namespace
 
 extern "C" {
 
 void LUMAVAR_CALL on_plugin_load(std::int32_t handle, void*, WindowHandle hostWindow) {
-    AtHostBoundary([&] {
-        PluginHandle = handle;
-        HostWindow = hostWindow;
-    });
+    AtHostBoundary([&] { LoadPlugin(handle, hostWindow); });
 }
 
 void LUMAVAR_CALL on_plugin_unload() {}

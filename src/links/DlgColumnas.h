@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "common/DatosDoc.h"
 #include "common/MiLista.h"
@@ -47,6 +48,15 @@ public:
     std::int32_t TypeColumn = -1;
     // One record per column of sheet 1, in column order.
     TMiLista<TDatosExcel>* Headers = nullptr;
+
+private:
+    void BuildForm();
+    void SetCaptions();
+    void ReadHeaderRow(const char16_t* path);
+    // Offers in `next` every header whose text is none of `taken`, once `chosen` has a choice.
+    void FillNextBox(const TComboBox& chosen, TLabel& label, TComboBox& next,
+                     std::int32_t remembered, std::initializer_list<UnicodeString> taken);
+    void FreeHeaders();
 };
 
 // The chooser of the current workbook choice, or none.

@@ -79,6 +79,6 @@ TEST_P(WorkbookCases, SheetNumbersAndCellPlacesOutsideTheLimitsRaise) {
     EXPECT_THROW(book.CellValueAt(1, 16385), EXlsError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, WorkbookCases, ::testing::Values("xlsx"));
+INSTANTIATE_TEST_SUITE_P(Formats, WorkbookCases, ::testing::Values("xlsx", "xls"));
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <xlsxwriter.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "sheet/WorkbookCases.h"
@@ -62,6 +63,13 @@ std::string WriteCasesWorkbook(const std::string& format, const std::string& fol
     std::string path = folder + "/cases." + format;
     if (format == "xlsx") {
         WriteXlsx(path);
+        return path;
+    }
+    if (format == "xls") {
+        // No .xls writer here: the committed file is the .xlsx above saved by an office suite
+        // (tests/fixtures/xls/make-fixtures.sh).
+        std::filesystem::copy_file(LUMAVAR_FIXTURE_DIR "/xls/cases.xls", path,
+                                   std::filesystem::copy_options::overwrite_existing);
         return path;
     }
     throw std::invalid_argument("no writer for " + format);

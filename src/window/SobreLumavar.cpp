@@ -1,0 +1,105 @@
+#include "window/SobreLumavar.h"
+
+#include "host/HostApi.h"
+#include "host/PluginState.h"
+#include "platform/os/FileVersion.h"
+
+TVentInfo* VentInfo = nullptr;
+
+namespace {
+
+TLabel* NewLabel(TForm* form, int left, int top, const char16_t* caption, bool bold) {
+    auto* label = new TLabel(form);
+    label->SetParent(form);
+    label->SetBounds(left, top, label->Width(), label->Height());
+    label->SetCaption(caption);
+    if (bold) {
+        label->Font->SetStyle(form->Font->Style() | fsBold);
+    }
+    return label;
+}
+
+UnicodeString Text(const char* key) {
+    return TextOrEmpty(Host::get_text(PluginHandle, key));
+}
+
+}  // namespace
+
+TVentInfo::TVentInfo(TComponent* Owner) : TForm(Owner) {
+    SetBorderStyle(bsNone);
+    SetClientSize(564, 305);
+    Color = clSilver;
+    Font->SetName(u"Tahoma");
+    Font->SetHeight(-11);
+    FormStyle = fsStayOnTop;
+    Position = poScreenCenter;
+
+    LbNombre = NewLabel(this, 24, 24, u"LumavarDoc", true);
+    LbVer = NewLabel(this, 130, 24, u"Ver", true);
+    LbExplica = NewLabel(this, 24, 76, u"LbExplica", true);
+    LbAutor = NewLabel(this, 24, 138, u"Author", false);
+    LbKep = NewLabel(this, 123, 138, u"LumavarDoc developers", false);
+    LbContacto = NewLabel(this, 24, 188, u"Contact", false);
+    LbTelefPart = NewLabel(this, 123, 188, u"+00 000 000 000", false);
+    LbTelefMur = NewLabel(this, 123, 206, u"+00 000 000 001", false);
+    LbCorreo = NewLabel(this, 123, 224, u"support@lumavardoc.example.org", false);
+
+    ImgIcono = new TImage(this);
+    ImgIcono->SetParent(this);
+    ImgIcono->SetBounds(284, 24, 256, 256);
+    TPngImage picture;
+    picture.LoadFromResourceName(DllInstance, u"ICONO");
+    ImgIcono->SetPicture(picture);
+
+    PnlCerrar = new TPanel(this);
+    PnlCerrar->SetParent(this);
+    PnlCerrar->SetBounds(24, 256, 76, 24);
+    PnlCerrar->Color = clSilver;
+    PnlCerrar->ParentBackground = false;
+    PnlCerrar->BevelWidth = 2;
+    PnlCerrar->SetBevelOuter(bvRaised);
+    PnlCerrar->TabOrder = 0;
+    PnlCerrar->OnClick = [this](TObject* sender) { PnlCerrarClick(sender); };
+    PnlCerrar->OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, int x,
+                                    int y) { PnlCerrarMouseDown(sender, button, shift, x, y); };
+    PnlCerrar->OnMouseUp = [this](TObject* sender, TMouseButton button, TShiftState shift, int x,
+                                  int y) { PnlCerrarMouseUp(sender, button, shift, x, y); };
+    AfterConstruction();
+
+    // Without a readable version resource the label keeps its form text rather than a number
+    // that the DLL does not carry.
+    UnicodeString version = VersionText();
+    if (!version.empty()) {
+        LbVer->SetCaption(version);
+    }
+    LbExplica->SetCaption(Text("AboutTitle"));
+    LbAutor->SetCaption(Text("LabelAuthor"));
+    LbContacto->SetCaption(Text("LabelContact"));
+    PnlCerrar->SetCaption(Text("BtnClose"));
+}
+
+TVentInfo::~TVentInfo() = default;
+
+void TVentInfo::PnlCerrarClick(TObject*) {
+    Close();
+}
+
+void TVentInfo::PnlCerrarMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
+    PnlCerrar->SetBevelOuter(bvLowered);
+}
+
+void TVentInfo::PnlCerrarMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+    PnlCerrar->SetBevelOuter(bvRaised);
+}
+
+// Empty when the DLL's version resource cannot be read.
+UnicodeString TVentInfo::VersionText() {
+    std::optional<os::FixedFileVersion> version = os::FileVersion(DllInstance);
+    if (!version) {
+        return UnicodeString();
+    }
+    // "%d.%d.%d": major, minor and third part; the build number is not shown.
+    return IntToStr(version->dwFileVersionMS >> 16) + u"." +
+           IntToStr(version->dwFileVersionMS & 0xFFFF) + u"." +
+           IntToStr(version->dwFileVersionLS >> 16);
+}
