@@ -33,20 +33,12 @@ UniqueBitmap LoadPngBitmap(const std::wstring& path, int size, COLORREF backgrou
     if (picture.Empty() || size <= 0) {
         return UniqueBitmap();
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = size;
-    info.bmiHeader.biHeight = -size;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    std::uint32_t* pixels = nullptr;
+    UniqueBitmap bitmap = CreatePixelBitmap(size, size, pixels);
     if (!bitmap) {
         return bitmap;
     }
     // Nearest neighbour: the plug-in gives pictures of the sizes asked for, so this rarely runs.
-    auto* pixels = static_cast<std::uint32_t*>(bits);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             pixels[y * size + x] = Blend(
