@@ -130,3 +130,7 @@ void set_button_small_image(std::int32_t handle, ButtonId button, const char16_t
 }
 
 }  // namespace Host
+
+UnicodeString LanguageText(const char* key) {
+    return TextOrEmpty(Host::get_text(PluginHandle, key));
+}

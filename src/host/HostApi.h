@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/HostAbi.h"
+#include "platform/rtl/UnicodeString.h"
 
 // The host's functions, bound by name from the host's main module when the DLL is attached.
 // A function that the host does not export leaves its slot empty, and its wrapper then yields
@@ -77,3 +78,7 @@ void set_button_image(std::int32_t handle, ButtonId button, const char16_t* pngP
 void set_button_small_image(std::int32_t handle, ButtonId button, const char16_t* pngPath);
 
 }  // namespace Host
+
+// The host's text for a language key, copied at once; a text that the host does not give is
+// empty.
+UnicodeString LanguageText(const char* key);

@@ -3,8 +3,6 @@
 #include "host/HostApi.h"
 #include "host/HostCallbacks.h"
 #include "host/PluginState.h"
-#include "platform/os/KnownFolders.h"
-#include "platform/rtl/FileSystem.h"
 #include "platform/ui/PngImage.h"
 
 namespace {
@@ -16,21 +14,6 @@ void LoadLanguageTexts() {
         UnicodeString english = DataFolderPath + u"lang.en";
         Host::load_texts(PluginHandle, english.c_str());
     }
-}
-
-// The settings folder with a trailing backslash, made when missing. Empty when the system gives
-// no common application data folder: the plug-in then writes nothing rather than put a folder at
-// the root of whatever drive is current.
-UnicodeString SettingsFolder() {
-    UnicodeString root = os::CommonAppDataFolder();
-    if (root.empty()) {
-        return UnicodeString();
-    }
-    UnicodeString folder = root + u"\\" + TextOrEmpty(PluginInfoCopy.Name);
-    if (!FolderExists(folder)) {
-        MakeFolder(folder);
-    }
-    return folder + u"\\";
 }
 
 // Written anew at every load, so that a new version of the DLL brings its own pictures.
@@ -53,8 +36,11 @@ void LoadPlugin(std::int32_t handle, WindowHandle hostWindow) {
     ButtonId button = Host::create_button(PluginHandle, 0, ShowMainWindow);
     Host::set_button_text(PluginHandle, button, PluginInfoCopy.Name, PluginInfoCopy.Description);
 
+    // Without a common application data folder nothing is written rather than a folder put at
+    // the root of whatever drive is current; the button then has no pictures.
     UnicodeString folder = SettingsFolder();
     if (!folder.empty()) {
+        folder += u"\\";
         UnicodeString large = WriteButtonImage(folder, u"LOGOTIPO", u"LumavarDoc.png");
         Host::set_button_image(PluginHandle, button, large.c_str());
         UnicodeString little = WriteButtonImage(folder, u"MINILOGO", u"LumavarDocSmall.png");
@@ -72,7 +58,5 @@ extern "C" {
 void LUMAVAR_CALL on_plugin_load(std::int32_t handle, void*, WindowHandle hostWindow) {
     AtHostBoundary([&] { LoadPlugin(handle, hostWindow); });
 }
-
-void LUMAVAR_CALL on_plugin_unload() {}
 
 }  // extern "C"

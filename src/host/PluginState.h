@@ -17,5 +17,10 @@ extern WindowHandle HostWindow;
 // The folder of the module's file, without a trailing backslash.
 UnicodeString ModuleFolder(void* module);
 
+// The settings folder: the common application data folder and the plug-in's name, made (one
+// level) when missing; no trailing backslash. Empty when the system cannot give the common
+// folder, so that nothing is ever made at the root of the current drive.
+UnicodeString SettingsFolder();
+
 // Puts the plug-in's state back as it is when the DLL is loaded, for tests that load it anew.
 void ResetPluginStateForTesting();

@@ -35,10 +35,6 @@ TComboBox* ColumnBox(TEligeCol* form, int top, int tabOrder, bool enabled) {
     return box;
 }
 
-UnicodeString LanguageText(const char* key) {
-    return TextOrEmpty(Host::get_text(PluginHandle, key));
-}
-
 }  // namespace
 
 TEligeCol::TEligeCol(TComponent* AOwner, const char16_t* path, const DatosDoc* previous)

@@ -69,6 +69,10 @@ private:
 
     // Builds the controls with the places and settings of the form.
     void BuildForm();
+    // Left, top, width and height from the saved place and size, pulled into the work area.
+    void PlaceOnScreen();
+    // Frees the link table, the grid records, the selection and the history entries.
+    void ReleaseOwned();
     // Frees the selection's id and record arrays.
     void FreeSelection();
     // Deletes every grid record and empties Rows.

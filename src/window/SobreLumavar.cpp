@@ -19,10 +19,6 @@ TLabel* NewLabel(TForm* form, int left, int top, const char16_t* caption, bool b
     return label;
 }
 
-UnicodeString Text(const char* key) {
-    return TextOrEmpty(Host::get_text(PluginHandle, key));
-}
-
 }  // namespace
 
 TVentInfo::TVentInfo(TComponent* Owner) : TForm(Owner) {
@@ -72,10 +68,10 @@ TVentInfo::TVentInfo(TComponent* Owner) : TForm(Owner) {
     if (!version.empty()) {
         LbVer->SetCaption(version);
     }
-    LbExplica->SetCaption(Text("AboutTitle"));
-    LbAutor->SetCaption(Text("LabelAuthor"));
-    LbContacto->SetCaption(Text("LabelContact"));
-    PnlCerrar->SetCaption(Text("BtnClose"));
+    LbExplica->SetCaption(LanguageText("AboutTitle"));
+    LbAutor->SetCaption(LanguageText("LabelAuthor"));
+    LbContacto->SetCaption(LanguageText("LabelContact"));
+    PnlCerrar->SetCaption(LanguageText("BtnClose"));
 }
 
 TVentInfo::~TVentInfo() = default;

@@ -1,0 +1,50 @@
+#include "host/HostApi.h"
+#include "links/LinkTable.h"
+#include "window/LumavarVent.h"
+
+// Shows the model that the host loaded and reloads the workbook that the history remembers for
+// it; a host without a model path only makes the window forget the path.
+void TVentLumavar::RefreshModel() {
+    IfcPath = TextOrEmpty(Host::get_loaded_ifc_path(PluginHandle));
+    if (IfcPath.empty()) {
+        return;
+    }
+    ValIfc->SetCaption(FileNameOf(IfcPath));
+    ValIfc->SetHint(IfcPath);
+    ValExcel->SetCaption(u"-");
+    ValExcel->SetHint(u"");
+    ClearLinkTable();
+
+    int hit = -1;
+    for (int slot = 0; slot < 5 && hit < 0; ++slot) {
+        if (History[slot] != nullptr && History[slot]->Ifc == IfcPath) {
+            hit = slot;
+        }
+    }
+    if (hit >= 0) {
+        const DatosDoc* entry = History[hit];
+        WorkbookFolder = FolderWithSeparator(entry->Excel);
+        ValExcel->SetCaption(FileNameOf(entry->Excel));
+        ValExcel->SetHint(entry->Excel);
+        // A missing workbook is reported inside and leaves the link table empty.
+        LoadLinkTable(entry, Caption().c_str());
+    }
+    ValEntSelec->SetCaption(u"0");
+    Refresh();
+
+    if (hit > 0) {
+        DatosDoc* entry = History[hit];
+        for (int slot = hit; slot > 0; --slot) {
+            History[slot] = History[slot - 1];
+        }
+        History[0] = entry;
+        SaveHistory();
+    }
+    BtExcel->SetEnabled(true);
+    GrdDocs->SetFixedRows(0);
+    GrdDocs->SetRowCount(1);
+    if (AllDocumentsMode && ValExcel->Caption() != u"-") {
+        FillAllDocuments();
+    }
+    AllObjectsId = Host::get_all_objects_id(PluginHandle);
+}

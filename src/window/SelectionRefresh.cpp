@@ -1,0 +1,150 @@
+#include <array>
+#include <memory>
+#include <string_view>
+#include <unordered_set>
+
+#include "host/HostApi.h"
+#include "links/LinkTable.h"
+#include "window/LumavarVent.h"
+
+namespace {
+
+// The link text occurs in the element's text, unit by unit; an empty link text is never found
+// and a missing element text holds nothing.
+bool Found(const UnicodeString& linkText, const char16_t* elementText) {
+    return elementText != nullptr && !linkText.empty() &&
+           std::u16string_view(elementText).find(linkText) != std::u16string_view::npos;
+}
+
+void Fill(ValColumnas& row, const char* featureKey, const ColExcel& link) {
+    row.Feature = LanguageText(featureKey);
+    row.Text = link.Text;
+    row.Doc = link.Doc;
+    row.Type = link.Type;
+}
+
+// "No workbook": the label shows the dash. A failed save can leave a workbook's name there
+// while no table was ever loaded, so the table is looked at as well.
+bool WorkbookShown(const TLabel& workbookLabel) {
+    return workbookLabel.Caption() != u"-" && LinkTable != nullptr;
+}
+
+}  // namespace
+
+void TVentLumavar::RefreshSelection() {
+    FreeSelection();
+    const std::int32_t count = Host::get_selected(PluginHandle, nullptr, 0);
+    if (count > 0) {
+        // Cleared, so that what a host leaves unfilled reads as elements without texts.
+        SelectedIds = new ObjectId[static_cast<std::size_t>(count)]();
+        Host::get_selected(PluginHandle, SelectedIds, count);
+        SelectedInfos = new ObjectInfo[static_cast<std::size_t>(count)]();
+        Host::get_object_info(PluginHandle, SelectedIds, SelectedInfos, count);
+    }
+    ValEntSelec->SetCaption(IntToStr(count));
+    if (AllDocumentsMode) {
+        FillAllDocuments();
+    } else {
+        FillSelectionDocuments(count);
+    }
+}
+
+void TVentLumavar::FreeSelection() {
+    delete[] SelectedIds;
+    SelectedIds = nullptr;
+    delete[] SelectedInfos;
+    SelectedInfos = nullptr;
+}
+
+void TVentLumavar::ClearRows() {
+    for (int i = 0; i < Rows->Count(); ++i) {
+        delete Rows->Item(i);
+    }
+    Rows->Clear();
+}
+
+// One grid row per link row that a selected element matches, in link-table order, with the
+// property of the first matching element in the host's order.
+void TVentLumavar::FillSelectionDocuments(int count) {
+    GrdDocs->SetFixedRows(0);
+    GrdDocs->SetRowCount(1);
+    ClearRows();
+    if (!WorkbookShown(*ValExcel)) {
+        return;
+    }
+    if (SelectedInfos == nullptr) {
+        count = 0;
+    }
+    auto row = std::make_unique<ValColumnas>();
+    for (int l = 0; l < LinkTable->Count(); ++l) {
+        const ColExcel& link = *LinkTable->Item(l);
+        for (int i = 0; i < count; ++i) {
+            if (MatchElement(SelectedInfos[i], link, *row)) {
+                Rows->Add(row.release());
+                row = std::make_unique<ValColumnas>();
+                break;
+            }
+        }
+    }
+    FillGrid();
+}
+
+// Name, then description, of the element, then of its parent, its grandparent and so on, up to
+// the whole model. Each level's record is fetched from the host with the child's ParentId as the
+// id array; two records take turns, so the id is never read from the record being written.
+bool TVentLumavar::MatchElement(const ObjectInfo& info, const ColExcel& L, ValColumnas& R) {
+    std::array<ObjectInfo, 2> ancestors{};
+    std::unordered_set<ObjectId> climbed;
+    const ObjectInfo* current = &info;
+    for (std::size_t level = 0;; ++level) {
+        if (Found(L.Text, current->Name)) {
+            Fill(R, "ObjectInfoName", L);
+            return true;
+        }
+        if (Found(L.Text, current->Description)) {
+            Fill(R, "ObjectInfoDescrip", L);
+            return true;
+        }
+        // A parent chain that comes back to an id of this climb would never reach the model.
+        if (current->ParentId == AllObjectsId || !climbed.insert(current->ParentId).second) {
+            return false;
+        }
+        ObjectInfo& parent = ancestors[level % 2];
+        parent = ObjectInfo{};
+        Host::get_object_info(PluginHandle, &current->ParentId, &parent, 1);
+        current = &parent;
+    }
+}
+
+void TVentLumavar::FillAllDocuments() {
+    GrdDocs->SetFixedRows(0);
+    GrdDocs->SetRowCount(1);
+    ClearRows();
+    if (!WorkbookShown(*ValExcel)) {
+        return;
+    }
+    for (int l = 0; l < LinkTable->Count(); ++l) {
+        const ColExcel& link = *LinkTable->Item(l);
+        auto row = std::make_unique<ValColumnas>();
+        row->Text = link.Text;
+        row->Doc = link.Doc;
+        row->Type = link.Type;
+        Rows->Add(row.release());
+    }
+    FillGrid();
+}
+
+void TVentLumavar::FillGrid() {
+    GrdDocs->SetRowCount(Rows->Count() + 1);
+    if (GrdDocs->RowCount() > 1) {
+        GrdDocs->SetFixedRows(1);
+    }
+    for (int i = 0; i < Rows->Count(); ++i) {
+        const ValColumnas& row = *Rows->Item(i);
+        GrdDocs->SetCells(0, i + 1, row.Feature);
+        GrdDocs->SetCells(1, i + 1, row.Text);
+        GrdDocs->SetCells(2, i + 1, row.Doc);
+        GrdDocs->SetCells(3, i + 1, row.Type);
+    }
+    GrdDocs->Refresh();
+}

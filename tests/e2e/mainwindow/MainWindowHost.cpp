@@ -1,0 +1,285 @@
+// Drives the real plug-in's main window as a host does: the button builds it, a model load
+// reloads the workbook that the settings ini remembers for the model, a selection fills the
+// grid, the host window's visibility shows and hides it, a double click reports a document that
+// cannot be opened, the close frees it and the unload deletes a window that still exists.
+#include <windows.h>
+
+#include <shlobj.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "FormDriver.h"
+#include "HostKit.h"
+#include "common/Check.h"
+#include "common/Plugin.h"
+#include "platform/ui/GridMessages.h"
+
+using namespace e2e;
+
+namespace {
+
+constexpr std::int32_t kHandle = 4711;
+constexpr ObjectId kModelId = 1;
+const std::wstring kModel = L"C:\\models\\e2e-house.ifc";
+const std::wstring kCaption = L"Document manager";
+
+// The link texts of the fixture workbook (tests/fixtures/xls/links.xls, sheet 1).
+const std::wstring kWall =
+    L"Muro cortina fachada norte \u2013 \u00e1\u00e9\u00ed\u00f3\u00fa \u00f1 \u00e7";
+const std::wstring kSlab = L"Forjado Gr\u00f6\u00dfe \u0153 \u20ac";
+const std::wstring kWindow =
+    L"Ventana V-12 \u2610 \u4e2d\u6587 \u0395\u03bb\u03bb\u03ac\u03b4\u03b1";
+
+using Row = std::vector<std::wstring>;
+const Row kWallRow{L"Name", kWall,
+                   L"C:\\Proyectos\\Edificio \u00d1and\u00fa\\planos\\fachada 01.pdf", L"Plano"};
+const Row kSlabRow{L"Description", kSlab, L"\\\\servidor\\obras\\forjado planta 2.dwg", L"DWG"};
+const Row kWindowRow{L"Description", kWindow, L"https://intranet.example/docs/ventana%20v12.pdf",
+                     L"Web"};
+
+std::wstring CommonAppData() {
+    wchar_t buffer[MAX_PATH] = {};
+    SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buffer);
+    return buffer;
+}
+
+std::wstring ArtifactsFolder() {
+    const wchar_t* folder = _wgetenv(L"LUMAVAR_ARTIFACTS");
+    return folder != nullptr ? folder : L".";
+}
+
+// The settings ini as a user's earlier session left it: the fixture workbook for the model,
+// behind an entry of another model, so that the load also moves it to the front.
+void RememberWorkbook(const std::wstring& workbook) {
+    const std::wstring folder = CommonAppData() + L"\\LumavarDoc";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    const std::wstring ini = folder + L"\\LumavarDoc.ini";
+    // A file that starts with the UTF-16 byte-order mark keeps every path the profile functions
+    // write into it.
+    std::ofstream(ini.c_str(), std::ios::binary | std::ios::trunc) << "\xFF\xFE";
+    struct Entry {
+        const wchar_t* section;
+        std::wstring ifc, excel;
+    };
+    for (const Entry& e : {Entry{L"History1", L"C:\\models\\other.ifc", L"C:\\w\\other.xlsx"},
+                           Entry{L"History2", kModel, workbook}}) {
+        WritePrivateProfileStringW(e.section, L"Ifc", e.ifc.c_str(), ini.c_str());
+        WritePrivateProfileStringW(e.section, L"Excel", e.excel.c_str(), ini.c_str());
+        WritePrivateProfileStringW(e.section, L"Value", L"0", ini.c_str());
+        WritePrivateProfileStringW(e.section, L"Doc", L"1", ini.c_str());
+        WritePrivateProfileStringW(e.section, L"Type", L"2", ini.c_str());
+    }
+    WritePrivateProfileStringW(nullptr, nullptr, nullptr, ini.c_str());
+}
+
+std::wstring IniValue(const wchar_t* section, const wchar_t* key) {
+    const std::wstring ini = CommonAppData() + L"\\LumavarDoc\\LumavarDoc.ini";
+    wchar_t buffer[1024] = {};
+    GetPrivateProfileStringW(section, key, L"", buffer, 1024, ini.c_str());
+    return buffer;
+}
+
+struct Search {
+    std::wstring caption;
+    const wchar_t* className;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK VisitTopLevel(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<Search*>(data);
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    wchar_t caption[256] = {};
+    GetWindowTextW(window, caption, 256);
+    if (search->caption == caption && std::wstring(className) == search->className) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The plug-in's main window among this thread's windows, shown or hidden.
+HWND MainWindow() {
+    Search search{kCaption, L"LumavarForm"};
+    EnumThreadWindows(GetCurrentThreadId(), &VisitTopLevel, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+BOOL CALLBACK VisitChild(HWND window, LPARAM data) {
+    return VisitTopLevel(window, data);
+}
+
+HWND Child(HWND parent, const std::wstring& caption, const wchar_t* className) {
+    Search search{caption, className};
+    EnumChildWindows(parent, &VisitChild, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+ui::gridmsg::State GridState(HWND grid) {
+    ui::gridmsg::State state{};
+    SendMessageW(grid, ui::gridmsg::GetState, reinterpret_cast<WPARAM>(&state), 0);
+    return state;
+}
+
+std::wstring Cell(HWND grid, int col, int row) {
+    wchar_t buffer[512] = {};
+    ui::gridmsg::CellText request{col, row, buffer, 512};
+    SendMessageW(grid, ui::gridmsg::GetCellText, reinterpret_cast<WPARAM>(&request), 0);
+    return buffer;
+}
+
+std::vector<Row> GridRows(HWND grid) {
+    std::vector<Row> rows;
+    ui::gridmsg::State state = GridState(grid);
+    for (int row = 1; row < state.RowCount; ++row) {
+        rows.push_back(
+            {Cell(grid, 0, row), Cell(grid, 1, row), Cell(grid, 2, row), Cell(grid, 3, row)});
+    }
+    return rows;
+}
+
+std::string Describe(const std::vector<Row>& rows) {
+    std::string text;
+    for (const Row& row : rows) {
+        text += "\n  {";
+        for (const std::wstring& cell : row) {
+            text += " " + Utf8(cell.c_str()) + " |";
+        }
+        text += "}";
+    }
+    return text;
+}
+
+// The message boxes of the double click, answered while their own loop runs.
+int boxesClosed = 0;
+std::wstring lastBoxText;
+void CALLBACK CloseBoxes(HWND, UINT, UINT_PTR, DWORD) {
+    if (HWND box = FindDialog(kCaption)) {
+        if (HWND text = GetDlgItem(box, 0xFFFF)) {
+            wchar_t buffer[256] = {};
+            GetWindowTextW(text, buffer, 256);
+            lastBoxText = buffer;
+        }
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        ++boxesClosed;
+    }
+}
+
+std::vector<hostkit::Element> Model() {
+    return {{10, kWall + L", tramo 1", L"Muro", std::nullopt, 20},
+            {20, L"Planta 2", kSlab + L" de planta 2", std::nullopt, kModelId},
+            {30, L"V-12", kWindow, std::nullopt, 20}};
+}
+
+}  // namespace
+
+int wmain() {
+    const std::wstring workbook = ProgramFolder() + L"\\mainwindow\\links.xls";
+    RememberWorkbook(workbook);
+
+    HWND hostWindow = CreateWindowW(L"STATIC", L"Test host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                    400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(hostWindow);
+    hostkit::Host() = hostkit::HostState();
+    hostkit::Host().Language = L"en";
+    hostkit::LoadedPlugin plugin =
+        hostkit::LoadPlugin(ProgramFolder() + L"\\LumavarDoc.dll", kHandle, hostWindow);
+    Check(plugin.Module != nullptr, "the plug-in loads");
+    Check(hostkit::Host().Buttons.size() == 1, "the plug-in made its button");
+    if (plugin.Module == nullptr || hostkit::Host().Buttons.size() != 1) {
+        return Summary();
+    }
+
+    hostkit::LoadModel(kModel, Model(), kModelId);
+    hostkit::Host().Selection = {10};
+    Check(MainWindow() == nullptr, "a model load builds no window");
+
+    hostkit::ClickButton();
+    HWND main = MainWindow();
+    Check(main != nullptr && IsWindowVisible(main), "the button builds and shows the main window");
+    if (main == nullptr) {
+        hostkit::UnloadPlugin(plugin);
+        return Summary();
+    }
+    Check((GetWindowLongW(main, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, "the window stays on top");
+    RECT place{};
+    GetWindowRect(main, &place);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    CheckEqual(place.right - place.left, 648L, "the first window is 648 wide");
+    CheckEqual(place.bottom - place.top, 408L, "the first window is 408 high");
+    Check(place.right <= work.right && place.bottom <= work.bottom &&
+              place.left > work.right - 700 && place.top > work.bottom - 500,
+          "the first window stands at the bottom right of the work area");
+    CheckEqual(Utf8(IniValue(L"History1", L"Ifc").c_str()), Utf8(kModel.c_str()),
+               "the model's entry moved to the front of the history in the ini");
+
+    HWND grid = Child(main, L"", L"LumavarGrid");
+    Check(grid != nullptr, "the grid is found");
+    ui::gridmsg::State state = GridState(grid);
+    CheckEqual(state.FixedRows, 1, "the header row is fixed");
+    CheckEqual(Cell(grid, 2, 0), std::wstring(L"Document"), "the header texts are the language's");
+    std::vector<Row> rows = GridRows(grid);
+    Check(rows == std::vector<Row>{kWallRow, kSlabRow},
+          "the wall's rows: its own name and the storey's description" + Describe(rows));
+
+    hostkit::ChangeSelection({30});
+    rows = GridRows(grid);
+    Check(rows == std::vector<Row>{kSlabRow, kWindowRow},
+          "a new selection lists the window's rows" + Describe(rows));
+    CheckEqual(hostkit::Host().CountOf("get_all_objects_id") > 0, true,
+               "the window asked for the whole model's id");
+
+    Pump(300);
+    Check(SaveScreenshot(main, ArtifactsFolder() + L"\\mainwindow.png"), "the screenshot is saved");
+
+    // The host hides its window: the main window follows within a few timer ticks.
+    ShowWindow(hostWindow, SW_HIDE);
+    Check(PumpUntil([&] { return !IsWindowVisible(main); }, 2000),
+          "hiding the host's window hides the main window");
+    ShowWindow(hostWindow, SW_SHOW);
+    Check(PumpUntil([&] { return IsWindowVisible(main) != 0; }, 2000),
+          "showing the host's window shows the main window again");
+
+    // A document that cannot be opened, neither as it stands nor in the workbook's folder.
+    ui::gridmsg::CellRect cell{1, 1, 0, 0, 0, 0};
+    SendMessageW(grid, ui::gridmsg::GetCellRect, reinterpret_cast<WPARAM>(&cell), 0);
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, &CloseBoxes);
+    POINT centre{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
+    POINT onScreen = centre;
+    ClientToScreen(grid, &onScreen);
+    SetCursorPos(onScreen.x, onScreen.y);
+    LeftDoubleClick(grid, centre.x, centre.y);
+    Pump(300);
+    KillTimer(nullptr, timer);
+    CheckEqual(boxesClosed, 1, "a document that cannot be opened gives one message box");
+    CheckEqual(Utf8(lastBoxText.c_str()), std::string("The document cannot be opened."),
+               "the message is the language's \"CannotExec\"");
+
+    // The close frees the window; the callbacks then leave it alone.
+    HWND close = Child(main, L"Close", L"Button");
+    Check(close != nullptr, "the close button is found");
+    SendMessageW(close, BM_CLICK, 0, 0);
+    Check(PumpUntil([&] { return !IsWindow(main); }, 2000), "the close destroys the window");
+    hostkit::LoadModel(kModel, Model(), kModelId);
+    hostkit::ChangeSelection({10});
+    Check(MainWindow() == nullptr, "after the close, model loads and selections build nothing");
+
+    hostkit::ClickButton();
+    HWND again = MainWindow();
+    Check(again != nullptr, "the next click builds a new window");
+    RECT second{};
+    GetWindowRect(again, &second);
+    Check(EqualRect(&second, &place) != 0, "the new window takes the closed one's place and size");
+    rows = GridRows(Child(again, L"", L"LumavarGrid"));
+    Check(rows == std::vector<Row>{kWallRow, kSlabRow},
+          "a new window reads the current selection" + Describe(rows));
+
+    hostkit::UnloadPlugin(plugin);
+    Check(!IsWindow(again), "the unload deletes the window that still exists");
+    DestroyWindow(hostWindow);
+    return Summary();
+}
