@@ -122,5 +122,10 @@ void UnloadPlugin(LoadedPlugin& plugin);
 HWND FindGrid();
 // The grid's cells through its private messages, row by row; row 0 is the header row.
 std::vector<std::vector<std::wstring>> GridCells(HWND grid);
+// Clicks the middle of a grid cell as the mouse would; false when the cell is not shown.
+bool ClickGridCell(HWND grid, int col, int row);
+// The first visible, enabled push button of this thread's windows whose caption is `caption`
+// ("&" marks ignored on both sides), or none.
+HWND FindButton(const std::wstring& caption);
 
 }  // namespace hostkit

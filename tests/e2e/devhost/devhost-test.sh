@@ -70,6 +70,7 @@ run_host "$log" --lang en \
     --select "Door D-01" --dump-grid "$(windows_path "$work/door-d-01.txt")" \
     --select "Gusset plate" --dump-grid "$(windows_path "$work/gusset-plate.txt")" \
     --select "Room 1" --add "Lonely chair" --dump-grid "$(windows_path "$work/room-and-chair.txt")" \
+    --dump-selection "$(windows_path "$work/selection.txt")" \
     --exit
 check_log "$log" '^dialog: .*The IFC model cannot be opened\..*broken\.ifc: line [0-9]+: ' \
     "a damaged model is told in a message box that names the file and the line"
@@ -77,6 +78,11 @@ check_log "$log" '^1 step\(s\) failed$' "after it the host goes on, and only tha
 check_grid door-d-01
 check_grid gusset-plate
 check_grid room-and-chair
+if [[ "$(cat "$work/selection.txt" 2>/dev/null)" == $'Room 1\nLonely chair' ]]; then
+    pass "the host's list shows both selected elements"
+else
+    fail "the host's list shows both selected elements"
+fi
 
 # The sample model and workbook of the demo, in English, with the README's screenshot.
 log="$work/sample.log"

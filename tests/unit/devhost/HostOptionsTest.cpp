@@ -21,35 +21,21 @@ std::vector<UnicodeString> Args(std::initializer_list<const char*> list) {
 }
 
 TEST(HostOptions, StepsKeepTheirOrderAndAWorkbookBelongsToItsModel) {
-    HostOptions options = ParseHostOptions(Args({"--lang",
-                                                 "es",
-                                                 "--close-dialogs",
-                                                 "--model",
-                                                 "a.ifc",
-                                                 "--workbook",
-                                                 "a.xlsx",
-                                                 "--columns",
-                                                 "2,0,5",
-                                                 "--click-button",
-                                                 "--select",
-                                                 "Door D-01",
-                                                 "--add",
-                                                 "Fa\xC3\xA7"
-                                                 "ade",
-                                                 "--wait",
-                                                 "250",
-                                                 "--dump-grid",
-                                                 "grid.txt",
-                                                 "--model",
-                                                 "b.ifc",
-                                                 "--screenshot",
-                                                 "shot.png",
-                                                 "--exit"}));
+    // clang-format off
+    HostOptions options = ParseHostOptions(Args({
+        "--lang", "es", "--close-dialogs",
+        "--model", "a.ifc", "--workbook", "a.xlsx", "--columns", "2,0,5",
+        "--click-button", "--select", "Door D-01", "--add", "Fa\xC3\xA7" "ade",
+        "--wait", "250", "--dump-grid", "grid.txt",
+        "--model", "b.ifc", "--screenshot", "shot.png",
+        "--click", "All documents", "--pick-row", "3", "--dump-selection", "selection.txt",
+        "--exit"}));
+    // clang-format on
     EXPECT_EQ(options.Language, u"es");
     EXPECT_TRUE(options.CloseDialogs);
     EXPECT_FALSE(options.Maximized);
     EXPECT_FALSE(options.PluginPath.has_value());
-    ASSERT_EQ(options.Steps.size(), 9u);
+    ASSERT_EQ(options.Steps.size(), 12u);
 
     const Step& first = options.Steps[0];
     EXPECT_EQ(first.What, Step::Kind::OpenModel);
@@ -75,7 +61,12 @@ TEST(HostOptions, StepsKeepTheirOrderAndAWorkbookBelongsToItsModel) {
     EXPECT_EQ(second.Columns[1], 1);
     EXPECT_EQ(second.Columns[2], 2);
     EXPECT_EQ(options.Steps[7].What, Step::Kind::Screenshot);
-    EXPECT_EQ(options.Steps[8].What, Step::Kind::Exit);
+    EXPECT_EQ(options.Steps[8].What, Step::Kind::ClickControl);
+    EXPECT_EQ(options.Steps[8].Text, u"All documents");
+    EXPECT_EQ(options.Steps[9].What, Step::Kind::PickGridRow);
+    EXPECT_EQ(options.Steps[9].Row, 3);
+    EXPECT_EQ(options.Steps[10].What, Step::Kind::DumpSelection);
+    EXPECT_EQ(options.Steps[11].What, Step::Kind::Exit);
 }
 
 TEST(HostOptions, NoArgumentsIsAnInteractiveHost) {
@@ -121,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "--columns takes a number from 0 to 255, not \"-1\""},
         BadLine{{"--model", "a.ifc", "--columns", "0,x,2"},
                 "--columns takes a number from 0 to 255, not \"x\""},
-        BadLine{{"--wait", "5s"}, "--wait takes a number from 0 to 600000, not \"5s\""}));
+        BadLine{{"--wait", "5s"}, "--wait takes a number from 0 to 600000, not \"5s\""},
+        BadLine{{"--pick-row", "0"}, "--pick-row takes a number from 1 to 1000000, not \"0\""}));
 
 }  // namespace

@@ -94,12 +94,20 @@ HostOptions ParseHostOptions(const std::vector<UnicodeString>& arguments) {
             options.Steps.push_back(Make(Step::Kind::Select, args.Value(option)));
         } else if (option == "--add") {
             options.Steps.push_back(Make(Step::Kind::AddToSelection, args.Value(option)));
+        } else if (option == "--click") {
+            options.Steps.push_back(Make(Step::Kind::ClickControl, args.Value(option)));
+        } else if (option == "--pick-row") {
+            Step step = Make(Step::Kind::PickGridRow);
+            step.Row = Number(option, ToUtf8(args.Value(option)), 1, 1000000);
+            options.Steps.push_back(step);
         } else if (option == "--wait") {
             Step step = Make(Step::Kind::Wait);
             step.Milliseconds = Number(option, ToUtf8(args.Value(option)), 0, 600000);
             options.Steps.push_back(step);
         } else if (option == "--dump-grid") {
             options.Steps.push_back(Make(Step::Kind::DumpGrid, args.Value(option)));
+        } else if (option == "--dump-selection") {
+            options.Steps.push_back(Make(Step::Kind::DumpSelection, args.Value(option)));
         } else if (option == "--screenshot") {
             options.Steps.push_back(Make(Step::Kind::Screenshot, args.Value(option)));
         } else if (option == "--exit") {
@@ -130,9 +138,14 @@ const char* HostUsage() {
            "  --click-button      click the plug-in's button\n"
            "  --select NAME       select the elements named NAME\n"
            "  --add NAME          add the elements named NAME to the selection\n"
+           "  --click CAPTION     click the button of that caption in the plug-in's windows\n"
+           "  --pick-row N        click row N of the plug-in's grid (1 is the first below the\n"
+           "                      header)\n"
            "  --wait MS           let the message loop run for MS milliseconds\n"
            "  --dump-grid PATH    write the plug-in's grid to PATH: a line per row, cells\n"
            "                      separated by tabs (UTF-8)\n"
+           "  --dump-selection PATH  write the names of the selected elements to PATH, a line\n"
+           "                      each in list order (UTF-8)\n"
            "  --screenshot PATH   save the screen as a PNG picture\n"
            "  --exit              unload the plug-in and quit; the exit code is 1 when a step\n"
            "                      failed, else 0\n";

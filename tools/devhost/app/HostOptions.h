@@ -16,14 +16,18 @@ struct Step {
         ClickButton,
         Select,
         AddToSelection,
+        ClickControl,
+        PickGridRow,
         Wait,
         DumpGrid,
+        DumpSelection,
         Screenshot,
         Exit
     };
     Kind What = Kind::Wait;
-    UnicodeString Text;  // a path or an element name
+    UnicodeString Text;  // a path, an element name or a button's caption
     int Milliseconds = 0;
+    int Row = 0;  // of the plug-in's grid
     // With OpenModel: the workbook that the plug-in's history remembers for the model, written
     // before the model opens, and its 0-based columns of text, document and type.
     std::optional<UnicodeString> Workbook;

@@ -222,6 +222,15 @@ bool HostWindow::SelectByName(const std::wstring& name, bool add) {
     return true;
 }
 
+std::vector<std::u16string> HostWindow::SelectedNames() const {
+    std::vector<std::u16string> names;
+    for (ObjectId id : list_.SelectedIds()) {
+        const ifc::Element* element = model_ ? model_->Find(id) : nullptr;
+        names.push_back(element && element->Name ? *element->Name : std::u16string());
+    }
+    return names;
+}
+
 void HostWindow::Exit(int exitCode) {
     exitCode_ = exitCode;
     PostMessageW(window_, WM_CLOSE, 0, 0);

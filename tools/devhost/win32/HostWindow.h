@@ -42,6 +42,8 @@ public:
     bool ClickPluginButton(std::size_t index);
     // Selects the elements of that name as a person would; false when none has it.
     bool SelectByName(const std::wstring& name, bool add);
+    // The names of the elements that the list shows selected, in list order.
+    std::vector<std::u16string> SelectedNames() const;
     // Unloads the plug-in and ends the message loop with this exit code.
     void Exit(int exitCode);
 

@@ -42,10 +42,16 @@ const char* NameOf(Step::Kind kind) {
             return "select";
         case Step::Kind::AddToSelection:
             return "add";
+        case Step::Kind::ClickControl:
+            return "click";
+        case Step::Kind::PickGridRow:
+            return "pick-row";
         case Step::Kind::Wait:
             return "wait";
         case Step::Kind::DumpGrid:
             return "dump-grid";
+        case Step::Kind::DumpSelection:
+            return "dump-selection";
         case Step::Kind::Screenshot:
             return "screenshot";
         case Step::Kind::Exit:
@@ -106,7 +112,8 @@ void ScriptRunner::Tick() {
     }
     const Step& step = steps_[next_++];
     Log("step " + std::to_string(next_) + ": " + NameOf(step.What) +
-        (step.Text.empty() ? std::string() : " " + ToUtf8(step.Text)));
+        (step.Text.empty() ? std::string() : " " + ToUtf8(step.Text)) +
+        (step.Row > 0 ? " " + std::to_string(step.Row) : std::string()));
     running_ = true;
     bool done = false;
     try {
@@ -138,10 +145,25 @@ bool ScriptRunner::Run(const Step& step) {
         case Step::Kind::Select:
         case Step::Kind::AddToSelection:
             return host_.SelectByName(Wide(step.Text), step.What == Step::Kind::AddToSelection);
+        case Step::Kind::ClickControl: {
+            HWND button = hostkit::FindButton(Wide(step.Text));
+            if (button == nullptr) {
+                Log("no button shows that caption");
+                return false;
+            }
+            SendMessageW(button, BM_CLICK, 0, 0);
+            return true;
+        }
+        case Step::Kind::PickGridRow: {
+            HWND grid = hostkit::FindGrid();
+            return grid != nullptr && hostkit::ClickGridCell(grid, 1, step.Row);
+        }
         case Step::Kind::Wait:
             return true;
         case Step::Kind::DumpGrid:
             return DumpGrid(Wide(step.Text));
+        case Step::Kind::DumpSelection:
+            return DumpSelection(Wide(step.Text));
         case Step::Kind::Screenshot:
             return SaveScreenshot(Wide(step.Text));
         case Step::Kind::Exit:
@@ -164,6 +186,15 @@ bool ScriptRunner::DumpGrid(const std::wstring& path) {
             text += (col > 0 ? "\t" : "") + Utf8(row[col]);
         }
         text += "\n";
+    }
+    WriteFileBytes(std::u16string(path.begin(), path.end()), text.data(), text.size());
+    return true;
+}
+
+bool ScriptRunner::DumpSelection(const std::wstring& path) {
+    std::string text;
+    for (const std::u16string& name : host_.SelectedNames()) {
+        text += ToUtf8(name) + "\n";
     }
     WriteFileBytes(std::u16string(path.begin(), path.end()), text.data(), text.size());
     return true;

@@ -31,6 +31,7 @@ private:
     void Tick();
     bool Run(const Step& step);
     bool DumpGrid(const std::wstring& path);
+    bool DumpSelection(const std::wstring& path);
     void CloseDialogs();
 
     struct FileCloser {
