@@ -26,6 +26,7 @@ constexpr int kListId = 1;
 constexpr int kToolbarId = 2;
 constexpr int kStatusId = 3;
 constexpr UINT_PTR kStepTimer = 1;
+constexpr UINT_PTR kExitTimer = 2;
 constexpr std::int32_t kPluginHandle = 1;
 
 std::u16string U16(const std::wstring& text) {
@@ -74,6 +75,25 @@ void CheckLanguage(HMENU menu, const std::wstring& code) {
                        code == L"es" ? command::kLanguageSpanish : command::kLanguageEnglish,
                        MF_BYCOMMAND);
 }
+
+BOOL CALLBACK FindDisabledWindow(HWND window, LPARAM found) {
+    if (IsWindowVisible(window) && !IsWindowEnabled(window)) {
+        *reinterpret_cast<bool*>(found) = true;
+    }
+    return TRUE;
+}
+
+// Counts the plug-in's callbacks that are running, nested ones included.
+class CallingPlugin {
+public:
+    explicit CallingPlugin(int& depth) : depth_(depth) { ++depth_; }
+    ~CallingPlugin() { --depth_; }
+    CallingPlugin(const CallingPlugin&) = delete;
+    CallingPlugin& operator=(const CallingPlugin&) = delete;
+
+private:
+    int& depth_;
+};
 
 }  // namespace
 
@@ -200,6 +220,7 @@ bool HostWindow::OpenModel(const std::wstring& path,
     hostSelectionPending_ = false;
     selectionReportPending_ = false;
     UpdateTitleAndStatus();
+    CallingPlugin calling(pluginCalls_);
     hostkit::LoadModel(full, source_, ifc::Model::kWholeModelId);
     return true;
 }
@@ -209,6 +230,7 @@ bool HostWindow::ClickPluginButton(std::size_t index) {
     if (index >= buttons.size() || buttons[index].Callback == nullptr) {
         return false;
     }
+    CallingPlugin calling(pluginCalls_);
     hostkit::ClickButton(index);
     return true;
 }
@@ -233,6 +255,7 @@ std::vector<std::u16string> HostWindow::SelectedNames() const {
 
 void HostWindow::Exit(int exitCode) {
     exitCode_ = exitCode;
+    exitRequested_ = true;
     PostMessageW(window_, WM_CLOSE, 0, 0);
 }
 
@@ -281,6 +304,9 @@ LRESULT HostWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_TIMER:
             if (wParam == kStepTimer && OnStepTimer) {
                 OnStepTimer();
+            } else if (wParam == kExitTimer) {
+                KillTimer(window_, kExitTimer);
+                OnClose();
             }
             return 0;
         case kReportSelection:
@@ -375,7 +401,30 @@ LRESULT HostWindow::OnNotify(const NMHDR& header) {
     return 0;
 }
 
+bool HostWindow::PluginBusy() const {
+    if (pluginCalls_ > 0) {
+        return true;
+    }
+    // A modal loop of the plug-in (a dialog, a message box) disables the window that owns it.
+    bool disabled = false;
+    EnumThreadWindows(GetCurrentThreadId(), &FindDisabledWindow,
+                      reinterpret_cast<LPARAM>(&disabled));
+    return disabled;
+}
+
 void HostWindow::OnClose() {
+    // Unloading the DLL while its code is on the stack would pull the code from under it.
+    if (PluginBusy()) {
+        if (exitRequested_) {
+            SetTimer(window_, kExitTimer, 200, nullptr);
+        } else {
+            ShowMessage(
+                L"The plug-in is still busy (a dialog of its own is open): close that "
+                L"first.",
+                MB_ICONINFORMATION);
+        }
+        return;
+    }
     StopStepTimer();
     ForgetPlugin();
     DestroyWindow(window_);
@@ -407,6 +456,7 @@ void HostWindow::ChooseLanguage(const std::wstring& code) {
 
 void HostWindow::ReportUserSelection() {
     selectionReportPending_ = false;
+    CallingPlugin calling(pluginCalls_);
     hostkit::ChangeSelection(list_.SelectedIds());
     UpdateTitleAndStatus();
 }

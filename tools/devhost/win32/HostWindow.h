@@ -64,6 +64,7 @@ private:
     void OnCommand(int command);
     LRESULT OnNotify(const NMHDR& header);
     void OnClose();
+    bool PluginBusy() const;
     void AskForModel();
     void ChooseLanguage(const std::wstring& code);
     void ReportUserSelection();
@@ -92,6 +93,8 @@ private:
     bool buttonsPending_ = false;
     std::wstring tooltip_;
     int exitCode_ = 0;
+    bool exitRequested_ = false;
+    int pluginCalls_ = 0;
 };
 
 }  // namespace devhost
