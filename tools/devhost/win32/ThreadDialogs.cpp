@@ -29,10 +29,19 @@ BOOL CALLBACK CollectStatic(HWND child, LPARAM data) {
 }
 
 BOOL CALLBACK CollectDialog(HWND window, LPARAM data) {
-    if (ClassOf(window) == L"#32770" && IsWindowVisible(window)) {
+    if (IsWindowVisible(window) && ClassOf(window) == L"#32770") {
         reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
     }
     return TRUE;
+}
+
+// A modal window of another kind is the active one, and its modal loop disabled its owner.
+HWND ActiveModalWindow() {
+    HWND active = GetActiveWindow();
+    HWND owner = active ? GetWindow(active, GW_OWNER) : nullptr;
+    bool modal = owner != nullptr && IsWindowVisible(active) && IsWindowEnabled(active) &&
+                 !IsWindowEnabled(owner);
+    return modal && ClassOf(active) != L"#32770" ? active : nullptr;
 }
 
 bool HasVisibleButton(HWND dialog, int id) {
@@ -45,11 +54,18 @@ bool HasVisibleButton(HWND dialog, int id) {
 std::vector<ClosedDialog> CloseThreadDialogs() {
     std::vector<HWND> dialogs;
     EnumThreadWindows(GetCurrentThreadId(), &CollectDialog, reinterpret_cast<LPARAM>(&dialogs));
+    if (HWND modal = ActiveModalWindow()) {
+        dialogs.push_back(modal);
+    }
     std::vector<ClosedDialog> closed;
     for (HWND dialog : dialogs) {
         ClosedDialog& seen = closed.emplace_back();
         seen.Caption = WindowText(dialog);
         EnumChildWindows(dialog, &CollectStatic, reinterpret_cast<LPARAM>(&seen));
+        if (ClassOf(dialog) != L"#32770") {
+            PostMessageW(dialog, WM_CLOSE, 0, 0);
+            continue;
+        }
         int button = HasVisibleButton(dialog, IDCANCEL) ? IDCANCEL : IDOK;
         PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                      reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));

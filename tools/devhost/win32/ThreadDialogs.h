@@ -12,8 +12,9 @@ struct ClosedDialog {
     std::vector<std::wstring> Texts;
 };
 
-// Closes every visible dialog box of this thread (Cancel when it has one, else OK) and gives
-// what each showed. The boxes close when their modal loops next run.
+// Closes every visible dialog box of this thread (Cancel when it has one, else OK) and every
+// other modal window (as its close box would), and gives what each showed. They close when
+// their modal loops next run.
 std::vector<ClosedDialog> CloseThreadDialogs();
 
 }  // namespace devhost
