@@ -1,7 +1,5 @@
 #include "window/LumavarVent.h"
 
-void TVentLumavar::GrdDocsFixedCellClick(TObject*, int, int) {}
-
 void TVentLumavar::BtSobreClick(TObject*) {}
 
 void TVentLumavar::BtAyudaClick(TObject*) {}
