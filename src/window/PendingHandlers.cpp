@@ -1,5 +1,0 @@
-#include "window/LumavarVent.h"
-
-void TVentLumavar::BtSobreClick(TObject*) {}
-
-void TVentLumavar::BtAyudaClick(TObject*) {}
