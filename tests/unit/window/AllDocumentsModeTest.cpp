@@ -266,6 +266,22 @@ TEST_F(AllDocuments, AModelWithoutElementsOnlyHearsTheCountQuery) {
     EXPECT_EQ(Probe().SelectedInfos(), nullptr);
 }
 
+TEST_F(AllDocuments, RecordsThatTheHostDoesNotFillHoldNoTextsAndSelectNothing) {
+    host.Lack("get_object_info");
+    UnbindHostApiForTesting();
+    BindHostApi();
+    host.Elements = {{10, u"W-1", u"W-1", std::string("W-1"), kWholeModel}};
+    TVentLumavar& w = OpenWith(kLinks);
+    ASSERT_TRUE(Click(*w.BtTodoParte));
+    host.ClearCalls();
+    ASSERT_TRUE(ClickCell(*w.GrdDocs, 1, 1));
+    EXPECT_EQ(HostCalls(), (std::vector<std::string>{"get_all_objects", "select", "get_all_objects",
+                                                     "invalidate"}));
+    ASSERT_NE(Probe().SelectedInfos(), nullptr);
+    EXPECT_EQ(Probe().SelectedInfos()[0].Name, nullptr);
+    EXPECT_EQ(Probe().SelectedInfos()[0].NarrowText, nullptr);
+}
+
 TEST_F(AllDocuments, InSelectionModeAndOnTheHeaderRowTheRowSelectionSendsNothing) {
     host.Elements = {{10, u"Wall W-1 D-4", u"", std::nullopt, kWholeModel}};
     TVentLumavar& w = OpenWith(kLinks);
