@@ -11,10 +11,12 @@
 
 #include "FormDriver.h"
 #include "HostKit.h"
+#include "PluginDriver.h"
 #include "PluginFiles.h"
-#include "PluginWindows.h"
 #include "common/Check.h"
 #include "common/Plugin.h"
+#include "common/PluginWindows.h"
+#include "common/Settings.h"
 
 using namespace e2e;
 

@@ -8,8 +8,8 @@
 
 #include "platform/ui/GridMessages.h"
 
-// The plug-in's windows as the test finds and reads them: top-level forms, their controls, the
-// grid through its private messages, and scripts that answer the plug-in's modal windows.
+// The plug-in's windows as a test finds and reads them: top-level forms, their controls and the
+// grid through its private messages.
 namespace e2e {
 
 // A top-level window of this thread of that class, shown or hidden, whose caption is the text.
@@ -29,21 +29,8 @@ std::wstring Cell(HWND grid, int col, int row);
 std::vector<Row> GridRows(HWND grid);
 std::vector<std::wstring> GridColumn(HWND grid, int col);
 int ColumnWidth(HWND grid, int col);
-std::string Describe(const std::vector<Row>& rows);
-
 // The cell's centre in the grid's client area.
 POINT CellCentre(HWND grid, int col, int row);
-// A left click on the cell, and a double click with the cursor on the cell, as the user's
-// mouse gives them.
-void ClickCell(HWND grid, int col, int row);
-void DoubleClickCell(HWND grid, int col, int row);
-
-// Steps that run from a timer while the plug-in's modal windows run their own loops. Each step
-// gives true once it has done its part, false to be tried again at the next tick.
-using Step = std::function<bool()>;
-// Runs the action, which returns once the plug-in's modal loops have ended, with the steps
-// ticking meanwhile; gives whether every step was done. When the steps stall past the time
-// limit, whatever dialog or form is in front is closed so that the action can return.
-bool RunWithSteps(const std::function<void()>& action, std::vector<Step> steps, int milliseconds);
+std::string Describe(const std::vector<Row>& rows);
 
 }  // namespace e2e
