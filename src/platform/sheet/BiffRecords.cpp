@@ -129,16 +129,20 @@ std::size_t BiffRecordCursor::NextBreakAfterHere() {
 }
 
 bool BiffRecordCursor::ReadText(int countBytes, UnicodeString& text) {
+    text.clear();
+    return AppendText(countBytes, text);
+}
+
+bool BiffRecordCursor::AppendText(int countBytes, UnicodeString& text) {
     std::size_t count = countBytes == 1 ? U8() : U16();
     const std::uint8_t flags = U8();
     const std::size_t runs = (flags & 0x08) != 0 ? U16() : 0;
     const std::size_t phonetic = (flags & 0x04) != 0 ? U32() : 0;
     bool wide = (flags & 0x01) != 0;
-    text.clear();
     if (!Ok()) {
         return false;
     }
-    text.reserve(std::min(count, Remaining()));
+    text.reserve(text.size() + std::min(count, Remaining()));
     // Characters split across a CONTINUE go on after an option byte there, which may switch
     // between 8-bit and 16-bit units; formatting runs and phonetic data go on without one.
     while (count > 0) {

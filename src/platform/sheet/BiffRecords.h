@@ -67,6 +67,8 @@ public:
     // An XLUnicodeString whose character count takes countBytes (1 or 2): its characters, with
     // formatting runs and phonetic data skipped. False when the record ends first.
     bool ReadText(int countBytes, UnicodeString& text);
+    // The same, appended to what the text holds.
+    bool AppendText(int countBytes, UnicodeString& text);
 
 private:
     bool AtBreak();

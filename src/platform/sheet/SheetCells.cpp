@@ -150,13 +150,19 @@ const TCellValue* SheetCells::Find(int row, int column) const {
     return sharedValues_[index].get();
 }
 
-TCellValue SheetCells::ValueAt(int row, int column) const {
+TCellView SheetCells::ViewAt(int row, int column) const {
     const Cell* cell = Locate(row, column);
     if (cell == nullptr || cell->value == kEmptyValue) {
-        return TCellValue();
+        return {};
     }
     if ((cell->value & kSharedFlag) != 0) {
-        return {TCellKind::Text, UnicodeString(shared_->At(cell->value & ~kSharedFlag)), 0};
+        return {TCellKind::Text, shared_->At(cell->value & ~kSharedFlag), 0};
     }
-    return values_[cell->value];
+    const TCellValue& value = values_[cell->value];
+    return {value.Kind, value.Text, value.Number};
+}
+
+TCellValue SheetCells::ValueAt(int row, int column) const {
+    TCellView view = ViewAt(row, column);
+    return {view.Kind, UnicodeString(view.Text), view.Number};
 }

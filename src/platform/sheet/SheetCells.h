@@ -32,6 +32,9 @@ public:
     // The value at a place, or none when the sheet holds no cell there. The pointer stays valid
     // until the store changes.
     const TCellValue* Find(int row, int column) const;
+    // The value at a place, its text left in the store; an empty value where the sheet holds
+    // no cell.
+    TCellView ViewAt(int row, int column) const;
     // A copy of the value at a place; an empty value where the sheet holds no cell.
     TCellValue ValueAt(int row, int column) const;
 
