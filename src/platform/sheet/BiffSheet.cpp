@@ -297,6 +297,9 @@ void ReadBiffSheet(std::span<const std::uint8_t> stream, const BiffGlobals& glob
                           std::to_string(sheet.offset));
     }
     into.UseSharedStrings(globals.sharedStrings);
+    // A cell record takes 14 bytes or more (LABELSST, RK); the sheet's records lie from its
+    // BOF on, other sheets' perhaps after them.
+    into.Reserve((stream.size() - sheet.offset) / 14);
     SheetDecoder decoder(globals, into);
     // Charts inside the sheet come as nested BOF..EOF substreams; their records are skipped.
     int nested = 0;

@@ -10,12 +10,18 @@ constexpr int kMaxRows = 1048576;
 constexpr int kMaxColumns = 16384;
 // Far beyond any link table, and what a 32-bit process can still hold.
 constexpr std::size_t kMaxCells = std::size_t{1} << 24;
+// Room reserved at most ahead of the cells (12 MiB).
+constexpr std::size_t kMaxReservedCells = std::size_t{1} << 20;
 // The last column of the OOXML format before LibreOffice 7.4 (column AMJ).
 constexpr int kLegacyLastColumn = 1024;
 
 const TCellValue kEmpty{};
 
 }  // namespace
+
+void SheetCells::Reserve(std::size_t cells) {
+    cells_.reserve(std::min(cells, kMaxReservedCells));
+}
 
 void SheetCells::AddRow(int row) {
     if (row >= 1 && row <= kMaxRows && row > rowCount_) {

@@ -11,6 +11,10 @@
 // The cells of one sheet, as a reader delivers them. Rows and columns count from 1.
 class SheetCells {
 public:
+    // Room for about this many cells, so that a large sheet is not copied as it grows: a reader
+    // that can guess how many come says so first. A guess from sizes that a file declares may
+    // be a lie, so the room taken ahead of the content is bounded.
+    void Reserve(std::size_t cells);
     // A row that the sheet holds, with or without values.
     void AddRow(int row);
     // Columns from first to last that have settings of their own. A range that runs to the
