@@ -15,8 +15,6 @@ constexpr std::size_t kMaxReservedCells = std::size_t{1} << 20;
 // The last column of the OOXML format before LibreOffice 7.4 (column AMJ).
 constexpr int kLegacyLastColumn = 1024;
 
-const TCellValue kEmpty{};
-
 }  // namespace
 
 void SheetCells::Reserve(std::size_t cells) {
@@ -49,33 +47,32 @@ void SheetCells::SetCell(int row, int column, TCellValue value) {
         return;
     }
     if (value.Kind == TCellKind::Empty) {
-        Place(row, column, kEmptyValue);
-        return;
+        Place(row, column, TCellKind::Empty, Store::None, 0);
+    } else if (value.Text.empty() && value.Kind != TCellKind::Text) {
+        Place(row, column, value.Kind, Store::Number, numbers_.size());
+        numbers_.push_back(value.Number);
+    } else {
+        Place(row, column, value.Kind, Store::Whole, values_.size());
+        values_.push_back(std::move(value));
     }
-    if (values_.size() >= kSharedFlag - 1) {
-        throw std::length_error("the sheet holds too many values");
-    }
-    Place(row, column, static_cast<std::uint32_t>(values_.size()));
-    values_.push_back(std::move(value));
 }
 
 void SheetCells::UseSharedStrings(std::shared_ptr<const SharedStrings> strings) {
     shared_ = std::move(strings);
-    sharedValues_.clear();
 }
 
 void SheetCells::SetSharedCell(int row, int column, std::size_t index) {
-    if (!shared_ || index >= shared_->Count() || index >= kSharedFlag - 1) {
+    if (!shared_ || index >= shared_->Count()) {
         throw std::out_of_range("no shared string " + std::to_string(index));
     }
     if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns) {
         return;
     }
-    Place(row, column, kSharedFlag | static_cast<std::uint32_t>(index));
+    Place(row, column, TCellKind::Text, Store::Shared, index);
 }
 
-void SheetCells::Place(int row, int column, std::uint32_t value) {
-    if (cells_.size() >= kMaxCells) {
+void SheetCells::Place(int row, int column, TCellKind kind, Store store, std::size_t index) {
+    if (cells_.size() >= kMaxCells || index > UINT32_MAX) {
         throw std::length_error("the sheet holds more than " + std::to_string(kMaxCells) +
                                 " cells");
     }
@@ -85,7 +82,8 @@ void SheetCells::Place(int row, int column, std::uint32_t value) {
             ordered_ = false;
         }
     }
-    cells_.push_back({row, column, value});
+    cells_.push_back({row, static_cast<std::uint16_t>(column), static_cast<std::uint8_t>(kind),
+                      store, static_cast<std::uint32_t>(index)});
     indexed_ = false;
     rowCount_ = std::max(rowCount_, row);
     columnCount_ = std::max(columnCount_, column);
@@ -129,43 +127,37 @@ const SheetCells::Cell* SheetCells::Locate(int row, int column) const {
     }
     auto begin = cells_.begin() + rowStarts_[static_cast<std::size_t>(row)];
     auto end = cells_.begin() + rowStarts_[static_cast<std::size_t>(row) + 1];
+    // A row's cells mostly run from column 1 without a gap: the cell is where that puts it.
+    if (column <= end - begin && begin[column - 1].column == column) {
+        return &begin[column - 1];
+    }
     auto at = std::lower_bound(begin, end, column,
                                [](const Cell& cell, int value) { return cell.column < value; });
     return at != end && at->column == column ? &*at : nullptr;
 }
 
-const TCellValue* SheetCells::Find(int row, int column) const {
+std::optional<TCellView> SheetCells::Find(int row, int column) const {
     const Cell* cell = Locate(row, column);
     if (cell == nullptr) {
-        return nullptr;
+        return std::nullopt;
     }
-    if (cell->value == kEmptyValue) {
-        return &kEmpty;
+    const auto kind = static_cast<TCellKind>(cell->kind);
+    switch (cell->store) {
+        case Store::Shared:
+            return TCellView{kind, shared_->At(cell->index), 0};
+        case Store::Number:
+            return TCellView{kind, {}, numbers_[cell->index]};
+        case Store::Whole: {
+            const TCellValue& value = values_[cell->index];
+            return TCellView{kind, value.Text, value.Number};
+        }
+        default:
+            return TCellView{};
     }
-    if ((cell->value & kSharedFlag) == 0) {
-        return &values_[cell->value];
-    }
-    std::size_t index = cell->value & ~kSharedFlag;
-    if (sharedValues_.size() <= index) {
-        sharedValues_.resize(shared_->Count());
-    }
-    if (!sharedValues_[index]) {
-        sharedValues_[index] = std::make_unique<TCellValue>(
-            TCellValue{TCellKind::Text, UnicodeString(shared_->At(index)), 0});
-    }
-    return sharedValues_[index].get();
 }
 
 TCellView SheetCells::ViewAt(int row, int column) const {
-    const Cell* cell = Locate(row, column);
-    if (cell == nullptr || cell->value == kEmptyValue) {
-        return {};
-    }
-    if ((cell->value & kSharedFlag) != 0) {
-        return {TCellKind::Text, shared_->At(cell->value & ~kSharedFlag), 0};
-    }
-    const TCellValue& value = values_[cell->value];
-    return {value.Kind, value.Text, value.Number};
+    return Find(row, column).value_or(TCellView{});
 }
 
 TCellValue SheetCells::ValueAt(int row, int column) const {

@@ -3,6 +3,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -122,6 +125,18 @@ std::uint64_t BytesEqualTo(std::uint64_t word, unsigned char byte) {
     return (x - kOnes) & ~x & kHighBits;
 }
 
+// Eight bytes as eight UTF-16 units.
+void Widen8(const char* from, char16_t* to) {
+#ifdef __SSE2__
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+#else
+    for (std::size_t k = 0; k < 8; ++k) {
+        to[k] = static_cast<unsigned char>(from[k]);
+    }
+#endif
+}
+
 // A two-byte UTF-8 sequence at p (lead byte 0xC2 to 0xDF); 0 when it is not whole there.
 char16_t TwoByteSequence(const char* p, const char* end) {
     auto lead = static_cast<unsigned char>(p[0]);
@@ -158,9 +173,7 @@ void AppendText(std::string_view raw, UnicodeString& out, bool entities) {
             std::uint64_t stop = (word & kHighBits) | (entities ? BytesEqualTo(word, '&') : 0);
             std::size_t plain =
                 stop == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(stop) / 8);
-            for (std::size_t k = 0; k < plain; ++k) {
-                write[k] = static_cast<unsigned char>(p[k]);
-            }
+            Widen8(p, write);  // all eight: what follows a stop is written over next
             write += plain;
             p += plain;
             if (stop != 0 || write > piece + kPiece - kMostPerStep) {
