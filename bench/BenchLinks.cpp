@@ -1,6 +1,6 @@
 // Times one thing per run of the program, so that its peak memory is its own:
 //   bench_links floor FILE.xlsx   zlib inflate of the sheet part and the shared strings (and,
-//                                 apart, their CRC-32)
+//                                 apart, their CRC-32 as the reader and as zlib compute it)
 //   bench_links xlsx FILE.xlsx    LoadLinkTable on the workbook
 //   bench_links xls FILE.xls      the same
 //   bench_links table FILE        only making the table's rows from the same texts in memory
@@ -18,6 +18,7 @@
 #include "BenchReport.h"
 #include "links/LinkTable.h"
 #include "platform/rtl/FileSystem.h"
+#include "platform/sheet/Crc32.h"
 #include "platform/sheet/XlsFile.h"
 #include "platform/sheet/ZipArchive.h"
 
@@ -68,16 +69,25 @@ int Floor(const char* path) {
     });
     Report(ms);
     std::printf("inflated_mb=%.1f\n", static_cast<double>(inflated) / (1 << 20));
-    // Not part of the floor, but part of every checked zip read: the CRC of the same data.
-    double crcMs = MedianMilliseconds([&] {
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (crc32(0, buffers[i].data(), static_cast<uInt>(buffers[i].size())) !=
-                parts[i]->crc) {
-                std::fprintf(stderr, "CRC mismatch in %s\n", parts[i]->name.c_str());
-                std::exit(1);
+    // Not part of the floor, but part of every checked zip read: the CRC of the same data, as
+    // the reader computes it and as zlib alone does.
+    const auto crcMilliseconds = [&](auto crc) {
+        return MedianMilliseconds([&] {
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                if (crc(buffers[i]) != parts[i]->crc) {
+                    std::fprintf(stderr, "CRC mismatch in %s\n", parts[i]->name.c_str());
+                    std::exit(1);
+                }
             }
-        }
+        });
+    };
+    double crcMs = crcMilliseconds([](const std::vector<std::uint8_t>& data) {
+        return ZipCrc32(0, data.data(), data.size());
     });
+    double zlibCrcMs = crcMilliseconds([](const std::vector<std::uint8_t>& data) {
+        return static_cast<std::uint32_t>(crc32(0, data.data(), static_cast<uInt>(data.size())));
+    });
+    std::printf("zlib_crc_ms=%.1f\n", zlibCrcMs);
     std::printf("crc_ms=%.1f\n", crcMs);
     return 0;
 }

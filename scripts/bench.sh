@@ -72,7 +72,8 @@ echo
 echo "In the process                                  median     peak"
 row "floor: inflate sheet + strings (.xlsx)" "$(value median_ms "$in_floor")" \
     "$(value peak_mb "$in_floor")" "$(value inflated_mb "$in_floor") MiB inflated"
-row "  CRC-32 of the same data (checked, not floor)" "$(value crc_ms "$in_floor")" "" ""
+row "  CRC-32 of the same data (checked, not floor)" "$(value crc_ms "$in_floor")" "" \
+    "$(value zlib_crc_ms "$in_floor") ms with zlib's crc32"
 row "floor: making the table's rows (no reading)" "$(value median_ms "$in_table")" "" ""
 row "LoadLinkTable .xlsx" "$(value median_ms "$in_xlsx")" "$(value peak_mb "$in_xlsx")" \
     "$(ratio "$(value median_ms "$in_xlsx")" "$(value median_ms "$in_floor")")x the inflate floor (target 2)"
