@@ -104,78 +104,24 @@ public:
 
     bool ReadsElements() const override { return true; }
 
-    // Nearly every cell is <c r="B7" t="s" s="1"><v>12</v></c>, <c .../> or <c ...></c>: read
-    // whole here, without the tag-by-tag events. Anything else in a cell, or blanks between
-    // its tags, is left to the scanner.
+    // Nearly every cell is <c r="B7" t="s" s="1"><v>12</v></c>, <c .../> or <c ...></c>, and
+    // nearly every row <row r="7" ...> and </row>: read whole here, without the tag-by-tag
+    // events. Anything else, or blanks between a cell's tags, is left to the scanner.
     const char* ReadElement(const char* p, const char* end) override {
-        if (!inSheetData_ || inCell_ || end - p < 3 || p[1] != 'c' ||
-            (p[2] != ' ' && p[2] != '>' && p[2] != '/')) {
+        if (!inSheetData_ || inCell_) {
             return nullptr;
         }
-        CellAttributes attributes;
-        bool selfClosing = false;
-        const char* q = p + 2;
-        for (;;) {
-            while (q < end && *q == ' ') {
-                ++q;
-            }
-            if (q == end) {
-                return nullptr;
-            }
-            if (*q == '>') {
-                ++q;
-                break;
-            }
-            if (*q == '/') {
-                if (!XmlStartsWith(q, end, "/>")) {
-                    return nullptr;
-                }
-                q += 2;
-                selfClosing = true;
-                break;
-            }
-            const char* name = q;
-            while (q < end && ((*q >= 'a' && *q <= 'z') || (*q >= 'A' && *q <= 'Z'))) {
-                ++q;
-            }
-            if (q == name || end - q < 2 || q[0] != '=' || (q[1] != '"' && q[1] != '\'')) {
-                return nullptr;
-            }
-            const char* value = q + 2;
-            const char* close = XmlFind(value, end, q[1]);
-            if (close == nullptr) {
-                return nullptr;
-            }
-            if (q - name == 1) {
-                attributes.Take(*name, {value, static_cast<std::size_t>(close - value)});
-            }
-            q = close + 1;
+        static constexpr char kRowEnd[] = "</row>";
+        if (XmlStartsWith(p, end, kRowEnd)) {
+            return p + sizeof kRowEnd - 1;  // as a tag, it changes nothing
         }
-        std::string_view value;
-        bool hasValue = false;
-        if (!selfClosing) {
-            static constexpr char kValue[] = "<v>";
-            static constexpr char kValueEnd[] = "</v></c>";
-            static constexpr char kEnd[] = "</c>";
-            if (XmlStartsWith(q, end, kValue)) {
-                const char* text = q + sizeof kValue - 1;
-                const char* lt = XmlFind(text, end, '<');
-                if (lt == nullptr || !XmlStartsWith(lt, end, kValueEnd)) {
-                    return nullptr;
-                }
-                value = {text, static_cast<std::size_t>(lt - text)};
-                hasValue = true;
-                q = lt + sizeof kValueEnd - 1;
-            } else if (XmlStartsWith(q, end, kEnd)) {
-                q += sizeof kEnd - 1;
-            } else {
-                return nullptr;
-            }
+        if (StartsTag(p, end, "<c")) {
+            return ReadCell(p + 2, end);
         }
-        StartCell(attributes);
-        hasValue_ = hasValue;
-        EndCell(value);
-        return q;
+        if (StartsTag(p, end, "<row")) {
+            return ReadRow(p + 4, end);
+        }
+        return nullptr;
     }
 
 private:
@@ -204,9 +150,116 @@ private:
         }
     };
 
+    // Whether a start tag of that name begins at p.
+    template <std::size_t N>
+    static bool StartsTag(const char* p, const char* end, const char (&name)[N]) {
+        constexpr std::size_t length = N - 1;
+        return XmlStartsWith(p, end, name) && static_cast<std::size_t>(end - p) > length &&
+               (p[length] == ' ' || p[length] == '>' || p[length] == '/');
+    }
+
+    // The attributes of a start tag in its plain form, from just past its name to its end:
+    // names of letters, values in quotes, single spaces between. Gives where the tag ends, or
+    // none for any other form or a tag that is not whole in [q, end).
+    template <typename Take>
+    static const char* PlainAttributes(const char* q, const char* end, bool& selfClosing,
+                                       Take take) {
+        selfClosing = false;
+        for (;;) {
+            while (q < end && *q == ' ') {
+                ++q;
+            }
+            if (q == end) {
+                return nullptr;
+            }
+            if (*q == '>') {
+                return q + 1;
+            }
+            if (*q == '/') {
+                selfClosing = true;
+                return XmlStartsWith(q, end, "/>") ? q + 2 : nullptr;
+            }
+            const char* name = q;
+            while (q < end && ((*q >= 'a' && *q <= 'z') || (*q >= 'A' && *q <= 'Z'))) {
+                ++q;
+            }
+            if (q == name || end - q < 2 || q[0] != '=' || (q[1] != '"' && q[1] != '\'')) {
+                return nullptr;
+            }
+            const char* value = q + 2;
+            const char* close = XmlFind(value, end, q[1]);
+            if (close == nullptr) {
+                return nullptr;
+            }
+            take(std::string_view(name, static_cast<std::size_t>(q - name)),
+                 std::string_view(value, static_cast<std::size_t>(close - value)));
+            q = close + 1;
+        }
+    }
+
+    const char* ReadCell(const char* q, const char* end) {
+        CellAttributes attributes;
+        bool selfClosing = false;
+        q = PlainAttributes(q, end, selfClosing,
+                            [&](std::string_view name, std::string_view value) {
+                                if (name.size() == 1) {
+                                    attributes.Take(name[0], value);
+                                }
+                            });
+        if (q == nullptr) {
+            return nullptr;
+        }
+        std::string_view value;
+        bool hasValue = false;
+        if (!selfClosing) {
+            static constexpr char kValue[] = "<v>";
+            static constexpr char kValueEnd[] = "</v></c>";
+            static constexpr char kEnd[] = "</c>";
+            if (XmlStartsWith(q, end, kValue)) {
+                const char* text = q + sizeof kValue - 1;
+                const char* lt = XmlFind(text, end, '<');
+                if (lt == nullptr || !XmlStartsWith(lt, end, kValueEnd)) {
+                    return nullptr;
+                }
+                value = {text, static_cast<std::size_t>(lt - text)};
+                hasValue = true;
+                q = lt + sizeof kValueEnd - 1;
+            } else if (XmlStartsWith(q, end, kEnd)) {
+                q += sizeof kEnd - 1;
+            } else {
+                return nullptr;
+            }
+        }
+        StartCell(attributes);
+        hasValue_ = hasValue;
+        EndCell(value);
+        return q;
+    }
+
+    const char* ReadRow(const char* q, const char* end) {
+        std::string_view r;
+        bool found = false;
+        bool selfClosing = false;
+        q = PlainAttributes(
+            q, end, selfClosing, [&](std::string_view name, std::string_view value) {
+                if (!found && name == "r") {  // the first holds, as XmlTag::Attribute finds it
+                    r = value;
+                    found = true;
+                }
+            });
+        if (q != nullptr) {
+            StartRow(r, found);
+        }
+        return q;
+    }
+
     void StartRow(const XmlTag& tag) {
         bool found = false;
         std::string_view r = tag.Attribute("r", &found);
+        StartRow(r, found);
+    }
+
+    void StartRow(std::string_view r, bool found) {
         int row = lastRow_ + 1;
         if (found && (!ParseWhole(r, row) || row < 1 || row > kMaxRows)) {
             throw EPackageError("a row has the number " + Quoted(r));

@@ -138,26 +138,28 @@ const SheetCells::Cell* SheetCells::Locate(int row, int column) const {
 
 std::optional<TCellView> SheetCells::Find(int row, int column) const {
     const Cell* cell = Locate(row, column);
-    if (cell == nullptr) {
-        return std::nullopt;
-    }
-    const auto kind = static_cast<TCellKind>(cell->kind);
-    switch (cell->store) {
-        case Store::Shared:
-            return TCellView{kind, shared_->At(cell->index), 0};
-        case Store::Number:
-            return TCellView{kind, {}, numbers_[cell->index]};
-        case Store::Whole: {
-            const TCellValue& value = values_[cell->index];
-            return TCellView{kind, value.Text, value.Number};
-        }
-        default:
-            return TCellView{};
-    }
+    return cell != nullptr ? std::optional<TCellView>(View(*cell)) : std::nullopt;
 }
 
 TCellView SheetCells::ViewAt(int row, int column) const {
-    return Find(row, column).value_or(TCellView{});
+    const Cell* cell = Locate(row, column);
+    return cell != nullptr ? View(*cell) : TCellView{};
+}
+
+TCellView SheetCells::View(const Cell& cell) const {
+    const auto kind = static_cast<TCellKind>(cell.kind);
+    switch (cell.store) {
+        case Store::Shared:
+            return {kind, shared_->At(cell.index), 0};
+        case Store::Number:
+            return {kind, {}, numbers_[cell.index]};
+        case Store::Whole: {
+            const TCellValue& value = values_[cell.index];
+            return {kind, value.Text, value.Number};
+        }
+        default:
+            return {};
+    }
 }
 
 TCellValue SheetCells::ValueAt(int row, int column) const {

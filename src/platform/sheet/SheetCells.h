@@ -57,6 +57,7 @@ private:
 
     void Place(int row, int column, TCellKind kind, Store store, std::size_t index);
     const Cell* Locate(int row, int column) const;
+    TCellView View(const Cell& cell) const;
     void Index() const;
 
     // Cells in the order they came. Before the first lookup they are sorted by place, the last

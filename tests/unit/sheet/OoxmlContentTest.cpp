@@ -223,8 +223,12 @@ TEST_F(OoxmlContent, CellsAndStringsReadTheSameWrittenCompactOrLoose) {
                                            "<t>  trimmed </t>",
                                            "<t>a_x0041_b &amp; &#233;\xC3\xB1</t>", "<t></t>"};
     const auto loosen = [](std::string xml) {
-        for (std::size_t at = 0; (at = xml.find("<c", at)) != std::string::npos; at += 3) {
-            xml.insert(at + 2, "\n");
+        for (const char* tag : {"<c", "<row", "</row"}) {
+            const std::string_view name = tag;
+            for (std::size_t at = 0; (at = xml.find(name, at)) != std::string::npos;
+                 at += name.size() + 1) {
+                xml.insert(at + name.size(), "\n");
+            }
         }
         for (std::size_t at = 0; (at = xml.find("<si>", at)) != std::string::npos; at += 5) {
             xml.insert(at + 4, "\n");
@@ -242,10 +246,12 @@ TEST_F(OoxmlContent, CellsAndStringsReadTheSameWrittenCompactOrLoose) {
             auto book = Open(package);
             got = std::to_string(book->SheetRowCount()) + "x" +
                   std::to_string(book->SheetColumnCount());
-            for (int column = 1; column <= book->SheetColumnCount(); ++column) {
-                TCellValue value = book->CellValueAt(1, column);
-                got += " " + std::to_string(static_cast<int>(value.Kind)) + ":" +
-                       ToUtf8(value.Text) + ":" + std::to_string(value.Number);
+            for (int row = 1; row <= book->SheetRowCount(); ++row) {
+                for (int column = 1; column <= book->SheetColumnCount(); ++column) {
+                    TCellValue value = book->CellValueAt(row, column);
+                    got += " " + std::to_string(static_cast<int>(value.Kind)) + ":" +
+                           ToUtf8(value.Text) + ":" + std::to_string(value.Number);
+                }
             }
         } catch (const EXlsError& error) {
             got = error.what();
@@ -256,12 +262,16 @@ TEST_F(OoxmlContent, CellsAndStringsReadTheSameWrittenCompactOrLoose) {
     for (const std::string& cell : cells) {
         all += cell;
     }
-    all += "</row>";
+    all +=
+        "</row><row r=\"3\" spans=\"1:2\" r=\"9\"><c><v>5</v></c></row><row/>"
+        "<row r='6' ht=\"20\"/>";
     const std::string compact = read(all, false);
     EXPECT_NE(compact.find(" 5:plain:"), std::string::npos) << compact;
+    EXPECT_EQ(compact.substr(0, 5), "6x16 ") << compact;
     EXPECT_EQ(read(all, true), compact);
-    for (const char* bad : {"<c r=\"1A\"><v>1</v></c>", "<c r=\"A1\" t=\"s\"><v>9</v></c>",
-                            "<c r=\"A1\" t=\"q\"/>", "<c r=\"A1\"><v>one</v></c>"}) {
+    for (const char* bad :
+         {"<c r=\"1A\"><v>1</v></c>", "<c r=\"A1\" t=\"s\"><v>9</v></c>", "<c r=\"A1\" t=\"q\"/>",
+          "<c r=\"A1\"><v>one</v></c>", "</row><row r=\"0\">"}) {
         const std::string sheetData = std::string("<row r=\"1\">") + bad + "</row>";
         const std::string error = read(sheetData, false);
         EXPECT_NE(error.find("damaged"), std::string::npos) << error;
