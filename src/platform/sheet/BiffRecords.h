@@ -52,6 +52,9 @@ public:
     bool Next(BiffRecord& record);
 
 private:
+    // The bodies of the CONTINUE records from that offset on.
+    std::size_t ContinuedSize(std::size_t at) const;
+
     std::span<const std::uint8_t> stream_;
     std::size_t position_;
     std::vector<std::uint8_t> joined_;
