@@ -41,7 +41,8 @@ std::string CellText(const void* book, unsigned row, unsigned short column) {
     return text.substr(first, last - first);
 }
 
-std::size_t Load(const char* path) {
+// The table is the caller's, so that freeing it is not timed, as it is not for LoadLinkTable.
+void Load(const char* path, std::vector<Row>& table) {
     const void* book = nullptr;
     if (freexl_open(path, &book) != FREEXL_OK ||
         freexl_select_active_worksheet(book, 0) != FREEXL_OK) {
@@ -51,12 +52,10 @@ std::size_t Load(const char* path) {
     unsigned rows = 0;
     unsigned short columns = 0;
     freexl_worksheet_dimensions(book, &rows, &columns);
-    std::vector<Row> table;
     for (unsigned row = 1; row < rows; ++row) {
         table.push_back({CellText(book, row, 0), CellText(book, row, 1), CellText(book, row, 2)});
     }
     freexl_close(book);
-    return table.size();
 }
 
 }  // namespace
@@ -66,9 +65,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: freexl_links FILE.xls\n");
         return 2;
     }
-    std::size_t rows = 0;
-    double ms = bench::MedianMilliseconds([&] { rows = Load(argv[1]); });
+    std::vector<Row> table;
+    double ms = bench::MedianMilliseconds([&] { Load(argv[1], table); },
+                                          [&] { std::vector<Row>().swap(table); });
     bench::Report(ms);
-    std::printf("rows=%zu\n", rows);
+    std::printf("rows=%zu\n", table.size());
     return 0;
 }

@@ -10,7 +10,7 @@
 # Every whole process is timed the same way (bench/timed.py): the median wall time of several
 # runs after a warm-up run, and the peak resident memory. The data and the figures stay under
 # build/bench. BENCH_RUNS sets the in-process runs (9), BENCH_PROCESS_RUNS the whole-process
-# runs of the fast readers (11) and BENCH_SLOW_RUNS those of Python and LibreOffice (5).
+# runs of the fast readers (21) and BENCH_SLOW_RUNS those of Python and LibreOffice (5).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -38,7 +38,7 @@ if [[ ! -f $xls ]]; then
 fi
 
 value() { sed -n "s/^$1=//p" <<<"$2"; }
-process_runs=${BENCH_PROCESS_RUNS:-11}
+process_runs=${BENCH_PROCESS_RUNS:-21}
 slow_runs=${BENCH_SLOW_RUNS:-5}
 timed() { /usr/bin/python3 bench/timed.py "$@"; }
 to_csv=(timeout 600 libreoffice -env:UserInstallation="$lo_profile" --headless --convert-to csv
