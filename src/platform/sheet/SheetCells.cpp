@@ -128,7 +128,7 @@ const SheetCells::Cell* SheetCells::Locate(int row, int column) const {
     auto begin = cells_.begin() + rowStarts_[static_cast<std::size_t>(row)];
     auto end = cells_.begin() + rowStarts_[static_cast<std::size_t>(row) + 1];
     // A row's cells mostly run from column 1 without a gap: the cell is where that puts it.
-    if (column <= end - begin && begin[column - 1].column == column) {
+    if (column >= 1 && column <= end - begin && begin[column - 1].column == column) {
         return &begin[column - 1];
     }
     auto at = std::lower_bound(begin, end, column,

@@ -21,6 +21,8 @@ TEST(SheetCells, FindsCellsThatCameInAnyOrderAndTheLastAtAPlaceHolds) {
     EXPECT_EQ(cells.Find(3, 2)->Kind, TCellKind::Empty);
     EXPECT_FALSE(cells.Find(2, 1));
     EXPECT_FALSE(cells.Find(3, 3));
+    EXPECT_FALSE(cells.Find(1, 0));
+    EXPECT_FALSE(cells.Find(3, -1));
     EXPECT_EQ(cells.RowCount(), 3);
     EXPECT_EQ(cells.ColumnCount(), 5);
 }
