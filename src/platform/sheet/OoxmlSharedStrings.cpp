@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/sheet/OoxmlRichText.h"
+#include "platform/sheet/XmlPlainForm.h"
 #include "platform/sheet/XmlScanner.h"
 
 namespace {

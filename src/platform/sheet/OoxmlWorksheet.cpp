@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
 #include "platform/sheet/OoxmlRichText.h"
 #include "platform/sheet/OoxmlValues.h"
 #include "platform/sheet/PackageError.h"
+#include "platform/sheet/XmlPlainForm.h"
 #include "platform/sheet/XmlScanner.h"
 #include "platform/sheet/XmlText.h"
 
@@ -115,10 +115,10 @@ public:
         if (XmlStartsWith(p, end, kRowEnd)) {
             return p + sizeof kRowEnd - 1;  // as a tag, it changes nothing
         }
-        if (StartsTag(p, end, "<c")) {
+        if (XmlStartsTag(p, end, "<c")) {
             return ReadCell(p + 2, end);
         }
-        if (StartsTag(p, end, "<row")) {
+        if (XmlStartsTag(p, end, "<row")) {
             return ReadRow(p + 4, end);
         }
         return nullptr;
@@ -150,62 +150,15 @@ private:
         }
     };
 
-    // Whether a start tag of that name begins at p.
-    template <std::size_t N>
-    static bool StartsTag(const char* p, const char* end, const char (&name)[N]) {
-        constexpr std::size_t length = N - 1;
-        return XmlStartsWith(p, end, name) && static_cast<std::size_t>(end - p) > length &&
-               (p[length] == ' ' || p[length] == '>' || p[length] == '/');
-    }
-
-    // The attributes of a start tag in its plain form, from just past its name to its end:
-    // names of letters, values in quotes, single spaces between. Gives where the tag ends, or
-    // none for any other form or a tag that is not whole in [q, end).
-    template <typename Take>
-    static const char* PlainAttributes(const char* q, const char* end, bool& selfClosing,
-                                       Take take) {
-        selfClosing = false;
-        for (;;) {
-            while (q < end && *q == ' ') {
-                ++q;
-            }
-            if (q == end) {
-                return nullptr;
-            }
-            if (*q == '>') {
-                return q + 1;
-            }
-            if (*q == '/') {
-                selfClosing = true;
-                return XmlStartsWith(q, end, "/>") ? q + 2 : nullptr;
-            }
-            const char* name = q;
-            while (q < end && ((*q >= 'a' && *q <= 'z') || (*q >= 'A' && *q <= 'Z'))) {
-                ++q;
-            }
-            if (q == name || end - q < 2 || q[0] != '=' || (q[1] != '"' && q[1] != '\'')) {
-                return nullptr;
-            }
-            const char* value = q + 2;
-            const char* close = XmlFind(value, end, q[1]);
-            if (close == nullptr) {
-                return nullptr;
-            }
-            take(std::string_view(name, static_cast<std::size_t>(q - name)),
-                 std::string_view(value, static_cast<std::size_t>(close - value)));
-            q = close + 1;
-        }
-    }
-
     const char* ReadCell(const char* q, const char* end) {
         CellAttributes attributes;
         bool selfClosing = false;
-        q = PlainAttributes(q, end, selfClosing,
-                            [&](std::string_view name, std::string_view value) {
-                                if (name.size() == 1) {
-                                    attributes.Take(name[0], value);
-                                }
-                            });
+        q = XmlPlainAttributes(q, end, selfClosing,
+                               [&](std::string_view name, std::string_view value) {
+                                   if (name.size() == 1) {
+                                       attributes.Take(name[0], value);
+                                   }
+                               });
         if (q == nullptr) {
             return nullptr;
         }
@@ -240,7 +193,7 @@ private:
         std::string_view r;
         bool found = false;
         bool selfClosing = false;
-        q = PlainAttributes(
+        q = XmlPlainAttributes(
             q, end, selfClosing, [&](std::string_view name, std::string_view value) {
                 if (!found && name == "r") {  // the first holds, as XmlTag::Attribute finds it
                     r = value;

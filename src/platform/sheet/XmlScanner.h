@@ -82,12 +82,6 @@ inline const char* XmlFind(const char* p, const char* end, char c) {
     return p < end ? static_cast<const char*>(std::memchr(p, c, end - p)) : nullptr;
 }
 
-// For those readers: whether [p, end) starts with the literal.
-template <std::size_t N>
-bool XmlStartsWith(const char* p, const char* end, const char (&literal)[N]) {
-    return static_cast<std::size_t>(end - p) >= N - 1 && std::memcmp(p, literal, N - 1) == 0;
-}
-
 // Reads the whole source through the handler.
 void ScanXml(ByteSource& source, XmlHandler& handler);
 
