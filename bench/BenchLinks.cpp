@@ -1,71 +1,31 @@
 // Times one thing per run of the program, so that its peak memory is its own:
 //   bench_links floor FILE.xlsx   zlib inflate of the sheet part and the shared strings (and,
-//                                 apart, their CRC-32)
+//                                 apart, their CRC-32 as the reader and as zlib compute it)
 //   bench_links xlsx FILE.xlsx    LoadLinkTable on the workbook
-//   bench_links xls FILE.xls      the same; "not readable yet" while the reader cannot
+//   bench_links xls FILE.xls      the same
+//   bench_links table FILE        only making the table's rows from the same texts in memory
 //   bench_links bytes FILE        reading the file's bytes
 // Each prints "median_ms=", "runs=", "peak_mb=" and what it read, one per line.
 #include <zlib.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchReport.h"
 #include "links/LinkTable.h"
 #include "platform/rtl/FileSystem.h"
+#include "platform/sheet/Crc32.h"
 #include "platform/sheet/XlsFile.h"
 #include "platform/sheet/ZipArchive.h"
 
 namespace {
 
-// BENCH_RUNS changes it, for a profiler's single run.
-int Runs() {
-    const char* runs = std::getenv("BENCH_RUNS");
-    return runs ? std::max(1, std::atoi(runs)) : 9;
-}
-
-// The process's peak resident memory in MiB, as the kernel counts it.
-double PeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stod(line.substr(6)) / 1024.0;
-        }
-    }
-    return 0;
-}
-
-// prepare runs before each timed run, outside the time.
-double MedianMilliseconds(
-    const std::function<void()>& run, const std::function<void()>& prepare = [] {}) {
-    int runs = Runs();
-    if (runs > 1) {
-        prepare();
-        run();  // warms the page cache and the allocator
-    }
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        auto start = std::chrono::steady_clock::now();
-        run();
-        auto stop = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void Report(double milliseconds) {
-    std::printf("median_ms=%.1f\nruns=%d\npeak_mb=%.1f\n", milliseconds, Runs(), PeakMegabytes());
-}
+using bench::MedianMilliseconds;
+using bench::Report;
 
 std::size_t Inflate(const std::vector<std::uint8_t>& file, const ZipEntry& entry,
                     std::vector<std::uint8_t>& out) {
@@ -109,39 +69,76 @@ int Floor(const char* path) {
     });
     Report(ms);
     std::printf("inflated_mb=%.1f\n", static_cast<double>(inflated) / (1 << 20));
-    // Not part of the floor, but part of every checked zip read: the CRC of the same data.
-    double crcMs = MedianMilliseconds([&] {
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (crc32(0, buffers[i].data(), static_cast<uInt>(buffers[i].size())) !=
-                parts[i]->crc) {
-                std::fprintf(stderr, "CRC mismatch in %s\n", parts[i]->name.c_str());
-                std::exit(1);
+    // Not part of the floor, but part of every checked zip read: the CRC of the same data, as
+    // the reader computes it and as zlib alone does.
+    const auto crcMilliseconds = [&](auto crc) {
+        return MedianMilliseconds([&] {
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                if (crc(buffers[i]) != parts[i]->crc) {
+                    std::fprintf(stderr, "CRC mismatch in %s\n", parts[i]->name.c_str());
+                    std::exit(1);
+                }
             }
-        }
+        });
+    };
+    double crcMs = crcMilliseconds([](const std::vector<std::uint8_t>& data) {
+        return ZipCrc32(0, data.data(), data.size());
     });
+    double zlibCrcMs = crcMilliseconds([](const std::vector<std::uint8_t>& data) {
+        return static_cast<std::uint32_t>(crc32(0, data.data(), static_cast<uInt>(data.size())));
+    });
+    std::printf("zlib_crc_ms=%.1f\n", zlibCrcMs);
     std::printf("crc_ms=%.1f\n", crcMs);
     return 0;
 }
 
-int Load(const char* path, bool mayNotRead) {
+std::unique_ptr<DatosDoc> Entry(const char* path) {
     auto entry = std::make_unique<DatosDoc>();
     entry->Excel = FromUtf8(path);
     entry->Value = 0;
     entry->Doc = 1;
     entry->Type = 2;
-    try {
-        // The previous run's table is cleared first, so that a run times one load into an
-        // empty table.
-        double ms = MedianMilliseconds([&] { LoadLinkTable(entry.get(), u"bench"); },
-                                       [] { ClearLinkTable(); });
-        Report(ms);
-        std::printf("rows=%d\n", LinkTable->Count());
-    } catch (const EXlsError& error) {
-        if (!mayNotRead) {
-            throw;
-        }
-        std::printf("not readable yet (%s)\n", error.what());
+    return entry;
+}
+
+int Load(const char* path) {
+    auto entry = Entry(path);
+    // The previous run's table is cleared first, so that a run times one load into an empty
+    // table.
+    double ms =
+        MedianMilliseconds([&] { LoadLinkTable(entry.get(), u"bench"); }, [] { ClearLinkTable(); });
+    Report(ms);
+    std::printf("rows=%d\n", LinkTable->Count());
+    ClearLinkTable();
+    return 0;
+}
+
+// The part of a load that no reader can spare: making the table's rows from texts already in
+// memory, the same texts that the workbook holds.
+int Table(const char* path) {
+    auto entry = Entry(path);
+    LoadLinkTable(entry.get(), u"bench");
+    std::vector<UnicodeString> texts;
+    for (int i = 0; i < LinkTable->Count(); ++i) {
+        const ColExcel* link = LinkTable->Item(i);
+        texts.insert(texts.end(), {link->Text, link->Doc, link->Type});
     }
+    ClearLinkTable();
+    double ms = MedianMilliseconds(
+        [&] {
+            LinkTable = new TMiLista<ColExcel>();
+            LinkTable->OwnsObjects = false;
+            for (std::size_t i = 0; i + 2 < texts.size(); i += 3) {
+                auto link = std::make_unique<ColExcel>();
+                link->Text = texts[i];
+                link->Doc = texts[i + 1];
+                link->Type = texts[i + 2];
+                LinkTable->Add(link.release());
+            }
+        },
+        [] { ClearLinkTable(); });
+    Report(ms);
+    std::printf("rows=%d\n", LinkTable->Count());
     ClearLinkTable();
     return 0;
 }
@@ -158,7 +155,7 @@ int Bytes(const char* path) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: bench_links floor|xlsx|xls|bytes FILE\n");
+        std::fprintf(stderr, "usage: bench_links floor|xlsx|xls|table|bytes FILE\n");
         return 2;
     }
     std::string mode = argv[1];
@@ -167,7 +164,10 @@ int main(int argc, char** argv) {
             return Floor(argv[2]);
         }
         if (mode == "xlsx" || mode == "xls") {
-            return Load(argv[2], mode == "xls");
+            return Load(argv[2]);
+        }
+        if (mode == "table") {
+            return Table(argv[2]);
         }
         if (mode == "bytes") {
             return Bytes(argv[2]);

@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
-# Benchmarks the link table's load: writes a workbook of 100,000 data rows as .xlsx and .xls
-# (cached under build/bench/data), then times LoadLinkTable on each against the floor (zlib
-# inflate of the .xlsx's sheet and shared strings) and reports peak memory.
+# Benchmarks reading the link table of a large workbook, side by side on the same data:
+# - LoadLinkTable on a 100,000-row .xlsx and on a 65,535-row .xls (the most an .xls sheet holds
+#   under its header), in the process and as whole processes;
+# - the floor: zlib inflate of the .xlsx's sheet and shared strings; and making the table's rows
+#   from texts already in memory;
+# - the readers a user would otherwise take, as whole processes reading the same three columns
+#   of every data row: openpyxl (read-only) and xlrd in Python, FreeXL from C (also in the
+#   process), and LibreOffice converting the workbook to CSV.
+# Every whole process is timed the same way (bench/timed.py): the median wall time of several
+# runs after a warm-up run, and the peak resident memory. The data and the figures stay under
+# build/bench. BENCH_RUNS sets the in-process runs (9), BENCH_PROCESS_RUNS the whole-process
+# runs of the fast readers (21) and BENCH_SLOW_RUNS those of Python and LibreOffice (5).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -11,42 +20,81 @@ cmake -S bench -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/bench
 
 data=build/bench/data
+xlsx=$data/links.xlsx
+xls=$data/links.xls
+lo_profile="file://$PWD/build/bench/lo-profile"
 mkdir -p "$data"
-if [[ ! -f $data/links.xlsx || build/bench/make_links_workbook -nt $data/links.xlsx ]]; then
-    echo "== writing $data/links.xlsx"
-    build/bench/make_links_workbook "$data/links.xlsx"
-    rm -f "$data/links.xls"
+if [[ ! -f $xlsx || build/bench/make_links_workbook -nt $xlsx ]]; then
+    build/bench/make_links_workbook "$xlsx"
+    rm -f "$xls"
 fi
-if [[ ! -f $data/links.xls ]]; then
-    echo "== converting to $data/links.xls"
-    timeout 600 libreoffice -env:UserInstallation="file://$PWD/build/bench/lo-profile" \
-        --headless --convert-to xls --outdir "$data" "$data/links.xlsx" >/dev/null 2>&1
+if [[ ! -f $xls ]]; then
+    # An .xls sheet ends at row 65,536: its workbook is written at that size on purpose, and
+    # converted by LibreOffice, as a user would save one.
+    build/bench/make_links_workbook "$data/links-xls.xlsx" 65535
+    timeout 600 libreoffice -env:UserInstallation="$lo_profile" --headless --convert-to xls \
+        --outdir "$data" "$data/links-xls.xlsx" >/dev/null 2>&1
+    mv "$data/links-xls.xls" "$xls"
 fi
 
 value() { sed -n "s/^$1=//p" <<<"$2"; }
+process_runs=${BENCH_PROCESS_RUNS:-21}
+slow_runs=${BENCH_SLOW_RUNS:-5}
+timed() { /usr/bin/python3 bench/timed.py "$@"; }
+to_csv=(timeout 600 libreoffice -env:UserInstallation="$lo_profile" --headless --convert-to csv
+    --outdir build/bench/csv)
 
-floor=$(build/bench/bench_links floor "$data/links.xlsx")
-xlsx=$(build/bench/bench_links xlsx "$data/links.xlsx")
-xls=$(build/bench/bench_links xls "$data/links.xls")
-xls_bytes=$(build/bench/bench_links bytes "$data/links.xls")
+echo "== in the process (median of ${BENCH_RUNS:-9} runs)"
+in_floor=$(build/bench/bench_links floor "$xlsx")
+in_xlsx=$(build/bench/bench_links xlsx "$xlsx")
+in_table=$(build/bench/bench_links table "$xlsx")
+in_xls=$(build/bench/bench_links xls "$xls")
+in_xls_bytes=$(build/bench/bench_links bytes "$xls")
+in_freexl=$(build/bench/freexl_links "$xls")
 
-floor_ms=$(value median_ms "$floor")
-xlsx_ms=$(value median_ms "$xlsx")
+echo "== whole processes (median of $process_runs runs, $slow_runs for Python and LibreOffice)"
+rm -f build/bench/timed.log
+ours_xlsx=$(BENCH_RUNS=1 timed "$process_runs" 1 build/bench/bench_links xlsx "$xlsx")
+ours_xls=$(BENCH_RUNS=1 timed "$process_runs" 1 build/bench/bench_links xls "$xls")
+freexl=$(BENCH_RUNS=1 timed "$process_runs" 1 build/bench/freexl_links "$xls")
+openpyxl=$(timed "$slow_runs" 1 /usr/bin/python3 bench/read_openpyxl.py "$xlsx")
+xlrd=$(timed "$slow_runs" 1 /usr/bin/python3 bench/read_xlrd.py "$xls")
+lo_xlsx=$(timed "$slow_runs" 1 "${to_csv[@]}" "$xlsx")
+lo_xls=$(timed "$slow_runs" 1 "${to_csv[@]}" "$xls")
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+row() { printf '%-44s %9s ms %8s MiB  %s\n' "$@"; }
+
 echo
-echo "100,000 data rows; median of $(value runs "$xlsx") runs"
-printf '%-34s %8s ms  (%s MiB inflated)\n' "floor: inflate sheet + strings" "$floor_ms" \
-    "$(value inflated_mb "$floor")"
-printf '%-34s %8s ms  (checked on every zip read, not in the floor)\n' \
-    "CRC-32 of the same data" "$(value crc_ms "$floor")"
-printf '%-34s %8s ms  peak %s MiB, %s rows\n' "LoadLinkTable .xlsx" "$xlsx_ms" \
-    "$(value peak_mb "$xlsx")" "$(value rows "$xlsx")"
-awk -v a="$xlsx_ms" -v b="$floor_ms" 'BEGIN { printf "%-34s %8.2f    (target 2.00 or less)\n", ".xlsx / floor", a / b }'
-if grep -q '^not readable yet' <<<"$xls"; then
-    echo "LoadLinkTable .xls                 $xls"
-else
-    xls_ms=$(value median_ms "$xls")
-    reference=$(awk -v a="$(value median_ms "$xls_bytes")" -v b="$xlsx_ms" 'BEGIN { print a + b }')
-    printf '%-34s %8s ms  peak %s MiB, %s rows\n' "LoadLinkTable .xls" "$xls_ms" \
-        "$(value peak_mb "$xls")" "$(value rows "$xls")"
-    awk -v a="$xls_ms" -v b="$reference" 'BEGIN { printf "%-34s %8.2f    (target 1.50 or less)\n", ".xls / (file read + .xlsx)", a / b }'
-fi
+echo "Data: $xlsx, header + $(value rows "$in_xlsx") data rows;"
+echo "      $xls, header + $(value rows "$in_xls") data rows (an .xls sheet holds no more)."
+echo
+echo "In the process                                  median     peak"
+row "floor: inflate sheet + strings (.xlsx)" "$(value median_ms "$in_floor")" \
+    "$(value peak_mb "$in_floor")" "$(value inflated_mb "$in_floor") MiB inflated"
+row "  CRC-32 of the same data (checked, not floor)" "$(value crc_ms "$in_floor")" "" \
+    "$(value zlib_crc_ms "$in_floor") ms with zlib's crc32"
+row "floor: making the table's rows (no reading)" "$(value median_ms "$in_table")" "" ""
+row "LoadLinkTable .xlsx" "$(value median_ms "$in_xlsx")" "$(value peak_mb "$in_xlsx")" \
+    "$(ratio "$(value median_ms "$in_xlsx")" "$(value median_ms "$in_floor")")x the inflate floor (target 2)"
+row "LoadLinkTable .xls" "$(value median_ms "$in_xls")" "$(value peak_mb "$in_xls")" \
+    "$(ratio "$(value median_ms "$in_xls")" "$(awk -v a="$(value median_ms "$in_xls_bytes")" \
+        -v b="$(value median_ms "$in_xlsx")" 'BEGIN { print a + b }')")x (file read + .xlsx load) (target 1.5)"
+row "FreeXL .xls" "$(value median_ms "$in_freexl")" "$(value peak_mb "$in_freexl")" \
+    "ours is $(ratio "$(value median_ms "$in_freexl")" "$(value median_ms "$in_xls")")x faster"
+echo
+echo "Whole processes                                 median     peak"
+row "LoadLinkTable .xlsx" "$(value median_ms "$ours_xlsx")" "$(value peak_mb "$ours_xlsx")" ""
+row "openpyxl read-only .xlsx" "$(value median_ms "$openpyxl")" "$(value peak_mb "$openpyxl")" \
+    "ours is $(ratio "$(value median_ms "$openpyxl")" "$(value median_ms "$ours_xlsx")")x faster (target 20)"
+row "LibreOffice to CSV .xlsx" "$(value median_ms "$lo_xlsx")" "$(value peak_mb "$lo_xlsx")" \
+    "ours is $(ratio "$(value median_ms "$lo_xlsx")" "$(value median_ms "$ours_xlsx")")x faster"
+row "LoadLinkTable .xls" "$(value median_ms "$ours_xls")" "$(value peak_mb "$ours_xls")" ""
+row "FreeXL .xls" "$(value median_ms "$freexl")" "$(value peak_mb "$freexl")" \
+    "ours is $(ratio "$(value median_ms "$freexl")" "$(value median_ms "$ours_xls")")x faster (target above 1)"
+row "xlrd .xls" "$(value median_ms "$xlrd")" "$(value peak_mb "$xlrd")" \
+    "ours is $(ratio "$(value median_ms "$xlrd")" "$(value median_ms "$ours_xls")")x faster"
+row "LibreOffice to CSV .xls" "$(value median_ms "$lo_xls")" "$(value peak_mb "$lo_xls")" \
+    "ours is $(ratio "$(value median_ms "$lo_xls")" "$(value median_ms "$ours_xls")")x faster"
+echo
+echo "Peak memory target: under 120 MB (114.4 MiB)."

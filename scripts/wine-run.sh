@@ -27,6 +27,13 @@ mkdir -p "$(dirname "$WINEPREFIX")"
         timeout 300 wineboot -i >/dev/null 2>&1 || true
         timeout 60 wineserver -w || true
     fi
+    # A virtual display has no window manager: Wine draws every window's frame itself, so that
+    # screenshots show captions and borders.
+    if ! grep -q '"Decorated"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; then
+        timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f \
+            >/dev/null 2>&1 || true
+        timeout 60 wineserver -w || true
+    fi
 ) 9>"$WINEPREFIX.lock"
 
 exec timeout --kill-after=10 "${LUMAVAR_WINE_TIMEOUT:-180}" wine "$@"

@@ -8,7 +8,7 @@ namespace {
 const char16_t kPluginName[] = u"LumavarDoc";
 const char16_t kAuthor[] = u"The LumavarDoc developers";
 const char16_t kWeb[] = u"https://lumavardoc.example.org";
-const char16_t kEmail[] = u"support@lumavardoc.example.org";
+const char16_t kEmail[] = u"help@lumavardoc.example";
 
 constexpr unsigned long kProcessAttach = 1;
 

@@ -22,8 +22,12 @@ int SheetColumn(std::int32_t zeroBased) {
 }  // namespace
 
 UnicodeString CellText(TCellValue value) {
-    UnicodeString text =
-        CellValueIsString(value) ? std::move(value.Text) : UnicodeString(UndefinedCellText);
+    return CellText(TCellView{value.Kind, value.Text, value.Number});
+}
+
+UnicodeString CellText(const TCellView& value) {
+    std::u16string_view text =
+        value.Kind == TCellKind::Text ? value.Text : std::u16string_view(UndefinedCellText);
     std::size_t last = text.size();
     while (last > 0 && text[last - 1] <= u' ') {
         --last;
@@ -32,9 +36,7 @@ UnicodeString CellText(TCellValue value) {
     while (first < last && text[first] <= u' ') {
         ++first;
     }
-    text.erase(last);
-    text.erase(0, first);
-    return text;
+    return UnicodeString(text.substr(first, last - first));
 }
 
 void ClearLinkTable() {
@@ -67,9 +69,10 @@ void LoadLinkTable(const DatosDoc* entry, const char16_t* caption) {
     const int typeColumn = SheetColumn(entry->Type);
     for (int row = 2; row <= workbook->SheetRowCount(); ++row) {
         auto link = std::make_unique<ColExcel>();
-        link->Text = CellText(workbook->CellValueAt(row, valueColumn));
-        link->Doc = CellText(workbook->CellValueAt(row, docColumn));
-        link->Type = CellText(workbook->CellValueAt(row, typeColumn));
+        // Each text is copied once, from the sheet's store into the row.
+        link->Text = CellText(workbook->CellViewAt(row, valueColumn));
+        link->Doc = CellText(workbook->CellViewAt(row, docColumn));
+        link->Type = CellText(workbook->CellViewAt(row, typeColumn));
         LinkTable->Add(link.release());
     }
 }

@@ -15,6 +15,8 @@ extern TMiLista<ColExcel>* LinkTable;
 // A cell as text: a text cell's text, trimmed of code units U+0020 and below at both ends;
 // UndefinedCellText for any other cell (number, date, boolean, error, formula, blank).
 UnicodeString CellText(TCellValue value);
+// The same for a value read without a copy of its text.
+UnicodeString CellText(const TCellView& value);
 
 // Deletes the rows and the list; LinkTable is none afterwards.
 void ClearLinkTable();

@@ -77,6 +77,16 @@ private:
     void FreeSelection();
     // Deletes every grid record and empties Rows.
     void ClearRows();
+    // Allocates SelectedIds and SelectedInfos for count elements, cleared so that what a host
+    // leaves unfilled reads as elements without texts, and has the host fill them: the ids from
+    // the list (the selection or the whole model), then their records.
+    using ElementList = std::int32_t (*)(std::int32_t, ObjectId*, std::int32_t);
+    void FetchElements(ElementList list, std::int32_t count);
+    // The caption, column widths and scroll bars of the mode that AllDocumentsMode names, taken
+    // from the other mode's; gives the mode's glyph.
+    TBitmap TakeModeLooks();
+    // Opens a file with the application that the shell associates with it; false on failure.
+    bool OpenWithShell(const UnicodeString& file);
 
     UnicodeString IfcPath;
     DatosDoc* History[5] = {};

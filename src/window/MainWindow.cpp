@@ -38,6 +38,12 @@ TVentLumavar::TVentLumavar(TComponent* AOwner) : TForm(AOwner) {
 
         LoadHistory();
         PlaceOnScreen();
+        // A window built in all-documents mode looks the part at its placed size, so that its
+        // first click leaves the mode from the widths that entering it gave.
+        if (AllDocumentsMode) {
+            const TBitmap glyph = TakeModeLooks();
+            BtTodoParte->SetGlyph(&glyph);
+        }
         ODExcel->Filter = LanguageText("FilterEscel");
         // FixedRows first: the grid refuses a fixed row count that is not below its row count.
         GrdDocs->SetFixedRows(0);
@@ -156,12 +162,13 @@ void TVentLumavar::GrdDocsDblClick(TObject*) {
         return;  // no cell there, so no document
     }
     const UnicodeString document = GrdDocs->Cells(2, row);
-    constexpr std::intptr_t kLastFailure = 32;
-    if (os::ShellExecute(Handle(), document) > kLastFailure) {
-        return;
-    }
-    if (os::ShellExecute(Handle(), WorkbookFolder + document) > kLastFailure) {
+    if (OpenWithShell(document) || OpenWithShell(WorkbookFolder + document)) {
         return;
     }
     Application->MessageBox(LanguageText("CannotExec").c_str(), Caption().c_str(), MB_OK);
+}
+
+bool TVentLumavar::OpenWithShell(const UnicodeString& file) {
+    constexpr std::intptr_t kLastFailure = 32;
+    return os::ShellExecute(Handle(), file) > kLastFailure;
 }

@@ -1,21 +1,14 @@
 #include <array>
 #include <memory>
-#include <string_view>
 #include <unordered_set>
 
 #include "host/HostApi.h"
 #include "links/LinkTable.h"
 #include "window/HostBlocks.h"
 #include "window/LumavarVent.h"
+#include "window/TextSearch.h"
 
 namespace {
-
-// The link text occurs in the element's text, unit by unit; an empty link text is never found
-// and a missing element text holds nothing.
-bool Found(const UnicodeString& linkText, const char16_t* elementText) {
-    return elementText != nullptr && !linkText.empty() &&
-           std::u16string_view(elementText).find(linkText) != std::u16string_view::npos;
-}
 
 void Fill(ValColumnas& row, const char* featureKey, const ColExcel& link) {
     row.Feature = LanguageText(featureKey);
@@ -36,10 +29,7 @@ void TVentLumavar::RefreshSelection() {
     FreeSelection();
     const std::int32_t count = Host::get_selected(PluginHandle, nullptr, 0);
     if (count > 0) {
-        SelectedIds = NewHostBlock<ObjectId>(count);
-        Host::get_selected(PluginHandle, SelectedIds, count);
-        SelectedInfos = NewHostBlock<ObjectInfo>(count);
-        Host::get_object_info(PluginHandle, SelectedIds, SelectedInfos, count);
+        FetchElements(&Host::get_selected, count);
     }
     ValEntSelec->SetCaption(IntToStr(count));
     if (AllDocumentsMode) {
@@ -47,6 +37,14 @@ void TVentLumavar::RefreshSelection() {
     } else {
         FillSelectionDocuments(count);
     }
+}
+
+// The second count is not used: the first one sized the arrays.
+void TVentLumavar::FetchElements(ElementList list, std::int32_t count) {
+    SelectedIds = NewHostBlock<ObjectId>(count);
+    list(PluginHandle, SelectedIds, count);
+    SelectedInfos = NewHostBlock<ObjectInfo>(count);
+    Host::get_object_info(PluginHandle, SelectedIds, SelectedInfos, count);
 }
 
 void TVentLumavar::FreeSelection() {
@@ -97,11 +95,11 @@ bool TVentLumavar::MatchElement(const ObjectInfo& info, const ColExcel& L, ValCo
     std::unordered_set<ObjectId> climbed;
     const ObjectInfo* current = &info;
     for (std::size_t level = 0;; ++level) {
-        if (Found(L.Text, current->Name)) {
+        if (TextFound(L.Text, current->Name)) {
             Fill(R, "ObjectInfoName", L);
             return true;
         }
-        if (Found(L.Text, current->Description)) {
+        if (TextFound(L.Text, current->Description)) {
             Fill(R, "ObjectInfoDescrip", L);
             return true;
         }

@@ -38,7 +38,7 @@ TVentInfo::TVentInfo(TComponent* Owner) : TForm(Owner) {
     LbContacto = NewLabel(this, 24, 188, u"Contact", false);
     LbTelefPart = NewLabel(this, 123, 188, u"+00 000 000 000", false);
     LbTelefMur = NewLabel(this, 123, 206, u"+00 000 000 001", false);
-    LbCorreo = NewLabel(this, 123, 224, u"support@lumavardoc.example.org", false);
+    LbCorreo = NewLabel(this, 123, 224, u"help@lumavardoc.example", false);
 
     ImgIcono = new TImage(this);
     ImgIcono->SetParent(this);

@@ -19,6 +19,12 @@ void Record(hostkit::HostCall call) {
     Host().Calls.push_back(std::move(call));
 }
 
+void ButtonChanged() {
+    if (Host().OnButtonChanged) {
+        Host().OnButtonChanged();
+    }
+}
+
 hostkit::Button* FindButton(ButtonId id) {
     for (hostkit::Button& button : Host().Buttons) {
         if (button.Id == id) {
@@ -76,6 +82,10 @@ HOST_EXPORT void LUMAVAR_CALL invalidate(std::int32_t handle) {
 
 HOST_EXPORT std::int32_t LUMAVAR_CALL get_all_objects(std::int32_t handle, ObjectId* ids,
                                                       std::int32_t capacity) {
+    if (const hostkit::ModelSource* model = Host().Model) {
+        Record({"get_all_objects", handle, {capacity}, {}, {}});
+        return model->GetAllObjects(ids, capacity);
+    }
     std::vector<ObjectId> all;
     for (const hostkit::Element& element : Host().Elements) {
         all.push_back(element.Id);
@@ -91,6 +101,10 @@ HOST_EXPORT std::int32_t LUMAVAR_CALL get_selected(std::int32_t handle, ObjectId
 HOST_EXPORT void LUMAVAR_CALL get_object_info(std::int32_t handle, const ObjectId* ids,
                                               ObjectInfo* infos, std::int32_t count) {
     Record({"get_object_info", handle, {count}, {}, {}});
+    if (const hostkit::ModelSource* model = Host().Model) {
+        model->GetObjectInfo(ids, infos, count);
+        return;
+    }
     for (std::int32_t i = 0; i < count; ++i) {
         ObjectInfo& info = infos[i];
         info = ObjectInfo{};
@@ -147,6 +161,7 @@ HOST_EXPORT ButtonId LUMAVAR_CALL create_button(std::int32_t handle, std::int32_
     button.Id = static_cast<ButtonId>(Host().Buttons.size() + 1);
     button.Callback = callback;
     Host().Buttons.push_back(button);
+    ButtonChanged();
     return button.Id;
 }
 
@@ -156,6 +171,7 @@ HOST_EXPORT void LUMAVAR_CALL set_button_text(std::int32_t handle, ButtonId id,
     if (hostkit::Button* button = FindButton(id)) {
         button->FirstText = first ? Text(first) : std::wstring();
         button->SecondText = second ? Text(second) : std::wstring();
+        ButtonChanged();
     }
 }
 
@@ -164,6 +180,7 @@ HOST_EXPORT void LUMAVAR_CALL set_button_image(std::int32_t handle, ButtonId id,
     Record({"set_button_image", handle, {id}, {Text(path)}, {}});
     if (hostkit::Button* button = FindButton(id)) {
         button->ImagePath = Text(path);
+        ButtonChanged();
     }
 }
 
@@ -172,5 +189,6 @@ HOST_EXPORT void LUMAVAR_CALL set_button_small_image(std::int32_t handle, Button
     Record({"set_button_small_image", handle, {id}, {Text(path)}, {}});
     if (hostkit::Button* button = FindButton(id)) {
         button->SmallImagePath = Text(path);
+        ButtonChanged();
     }
 }

@@ -23,6 +23,18 @@ struct Element {
     ObjectId Parent = 0;
 };
 
+// A host program's own model, which get_all_objects and get_object_info answer from instead of
+// HostState::Elements. Its texts must stay valid for as long as it is the host's model.
+class ModelSource {
+public:
+    virtual ~ModelSource() = default;
+    // Gives the element count and writes up to `capacity` ids.
+    virtual std::int32_t GetAllObjects(ObjectId* ids, std::int32_t capacity) const = 0;
+    // Record i describes ids[i].
+    virtual void GetObjectInfo(const ObjectId* ids, ObjectInfo* infos,
+                               std::int32_t count) const = 0;
+};
+
 struct HostCall {
     std::string Function;
     std::int32_t Handle = 0;
@@ -49,6 +61,8 @@ struct HostState {
     std::optional<std::wstring> IfcPath;
     ObjectId AllObjectsId = 1;
     std::vector<Element> Elements;
+    // When set, the model's elements come from here and Elements is not read.
+    const ModelSource* Model = nullptr;
     std::vector<ObjectId> Selection;
 
     // What the plug-in registered
@@ -62,6 +76,8 @@ struct HostState {
     // Host program hooks: after the plug-in changed the selection or asked for a redraw.
     std::function<void()> OnSelectionChangedByPlugin;
     std::function<void()> OnInvalidate;
+    // After the plug-in created a button or gave one a text or an image.
+    std::function<void()> OnButtonChanged;
     // A host that calls the selection callback from inside select (the plug-in must survive it).
     bool ReenterOnSelect = false;
 
@@ -78,6 +94,8 @@ bool LoadLanguageFile(const std::wstring& path, std::map<std::string, std::wstri
 
 // Puts a model in place and tells the plug-in (the model-loaded callback).
 void LoadModel(const std::wstring& ifcPath, std::vector<Element> elements, ObjectId allObjectsId);
+// The same with a model of the host program's own, which must outlive its use as the model.
+void LoadModel(const std::wstring& ifcPath, const ModelSource& model, ObjectId allObjectsId);
 // Replaces the selection and tells the plug-in (the selection-changed callback).
 void ChangeSelection(std::vector<ObjectId> selection);
 // Clicks the plug-in's button.
@@ -97,5 +115,17 @@ struct LoadedPlugin {
 LoadedPlugin LoadPlugin(const std::wstring& dllPath, std::int32_t handle, HWND hostWindow);
 // on_plugin_unload, then FreeLibrary.
 void UnloadPlugin(LoadedPlugin& plugin);
+
+// --- Reading the plug-in's windows ---
+
+// The first visible grid window (class "LumavarGrid") among the windows of this thread, or none.
+HWND FindGrid();
+// The grid's cells through its private messages, row by row; row 0 is the header row.
+std::vector<std::vector<std::wstring>> GridCells(HWND grid);
+// Clicks the middle of a grid cell as the mouse would; false when the cell is not shown.
+bool ClickGridCell(HWND grid, int col, int row);
+// The first visible, enabled push button of this thread's windows whose caption is `caption`
+// ("&" marks ignored on both sides), or none.
+HWND FindButton(const std::wstring& caption);
 
 }  // namespace hostkit

@@ -24,15 +24,30 @@ int HostState::CountOf(const std::string& function) const {
     return count;
 }
 
-void LoadModel(const std::wstring& ifcPath, std::vector<Element> elements, ObjectId allObjectsId) {
+namespace {
+
+void ModelChanged(const std::wstring& ifcPath, ObjectId allObjectsId) {
     HostState& host = Host();
     host.IfcPath = ifcPath;
-    host.Elements = std::move(elements);
     host.AllObjectsId = allObjectsId;
     host.Selection.clear();
     if (host.ModelLoadedCallback) {
         host.ModelLoadedCallback();
     }
+}
+
+}  // namespace
+
+void LoadModel(const std::wstring& ifcPath, std::vector<Element> elements, ObjectId allObjectsId) {
+    Host().Elements = std::move(elements);
+    Host().Model = nullptr;
+    ModelChanged(ifcPath, allObjectsId);
+}
+
+void LoadModel(const std::wstring& ifcPath, const ModelSource& model, ObjectId allObjectsId) {
+    Host().Elements.clear();
+    Host().Model = &model;
+    ModelChanged(ifcPath, allObjectsId);
 }
 
 void ChangeSelection(std::vector<ObjectId> selection) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "platform/rtl/UnicodeString.h"
+#include "platform/sheet/SharedStrings.h"
 
 // One sheet as the workbook lists it.
 struct BiffSheetEntry {
@@ -21,7 +23,7 @@ struct BiffGlobals {
     std::uint16_t version = 0;           // of the BOF record; nothing else is read unless BIFF8
     bool passwordProtected = false;      // FILEPASS met; nothing after it is read
     std::vector<BiffSheetEntry> sheets;  // in the workbook's order of sheets
-    std::vector<UnicodeString> sharedStrings;
+    std::shared_ptr<const SharedStrings> sharedStrings = std::make_shared<SharedStrings>();
     std::vector<bool> dateStyles;  // by XF index: a number in that style is a date or a time
 };
 

@@ -58,6 +58,19 @@ std::string BiffRecordName(std::uint16_t type) {
 BiffRecordReader::BiffRecordReader(std::span<const std::uint8_t> stream, std::size_t start)
     : stream_(stream), position_(start) {}
 
+std::size_t BiffRecordReader::ContinuedSize(std::size_t at) const {
+    std::size_t size = 0;
+    while (stream_.size() - at >= kHeaderSize && Le16(stream_.data() + at) == biff::kContinue) {
+        const std::size_t more = Le16(stream_.data() + at + 2);
+        if (more > stream_.size() - at - kHeaderSize) {
+            break;  // Next reports it
+        }
+        size += more;
+        at += kHeaderSize + more;
+    }
+    return size;
+}
+
 bool BiffRecordReader::Next(BiffRecord& record) {
     if (position_ >= stream_.size()) {
         return false;
@@ -91,6 +104,10 @@ bool BiffRecordReader::Next(BiffRecord& record) {
             runsPast(position_);
         }
         if (!joined) {
+            // A large SST runs through thousands of CONTINUE records: room for all of them
+            // first, which the stream already holds, rather than growing copy by copy.
+            joined_.clear();
+            joined_.reserve(record.data.size() + ContinuedSize(position_));
             joined_.assign(record.data.begin(), record.data.end());
             breaks_.clear();
             joined = true;
@@ -129,16 +146,20 @@ std::size_t BiffRecordCursor::NextBreakAfterHere() {
 }
 
 bool BiffRecordCursor::ReadText(int countBytes, UnicodeString& text) {
+    text.clear();
+    return AppendText(countBytes, text);
+}
+
+bool BiffRecordCursor::AppendText(int countBytes, UnicodeString& text) {
     std::size_t count = countBytes == 1 ? U8() : U16();
     const std::uint8_t flags = U8();
     const std::size_t runs = (flags & 0x08) != 0 ? U16() : 0;
     const std::size_t phonetic = (flags & 0x04) != 0 ? U32() : 0;
     bool wide = (flags & 0x01) != 0;
-    text.clear();
     if (!Ok()) {
         return false;
     }
-    text.reserve(std::min(count, Remaining()));
+    text.reserve(text.size() + std::min(count, Remaining()));
     // Characters split across a CONTINUE go on after an option byte there, which may switch
     // between 8-bit and 16-bit units; formatting runs and phonetic data go on without one.
     while (count > 0) {

@@ -52,6 +52,9 @@ public:
     bool Next(BiffRecord& record);
 
 private:
+    // The bodies of the CONTINUE records from that offset on.
+    std::size_t ContinuedSize(std::size_t at) const;
+
     std::span<const std::uint8_t> stream_;
     std::size_t position_;
     std::vector<std::uint8_t> joined_;
@@ -67,6 +70,8 @@ public:
     // An XLUnicodeString whose character count takes countBytes (1 or 2): its characters, with
     // formatting runs and phonetic data skipped. False when the record ends first.
     bool ReadText(int countBytes, UnicodeString& text);
+    // The same, appended to what the text holds.
+    bool AppendText(int countBytes, UnicodeString& text);
 
 private:
     bool AtBreak();

@@ -134,14 +134,11 @@ void SheetDecoder::Decode(const BiffRecord& record) {
             const Place place = ReadPlace(record, cursor);
             cursor.Skip(2);
             const std::uint32_t index = cursor.U32();
-            if (index >= globals_.sharedStrings.size()) {
+            if (index >= globals_.sharedStrings->Count()) {
                 Damaged(record, "names shared string " + std::to_string(index) + " of " +
-                                    std::to_string(globals_.sharedStrings.size()));
+                                    std::to_string(globals_.sharedStrings->Count()));
             }
-            TCellValue value;
-            value.Kind = TCellKind::Text;
-            value.Text = globals_.sharedStrings[index];
-            into_.SetCell(place.row, place.column, std::move(value));
+            into_.SetSharedCell(place.row, place.column, index);
             break;
         }
         case biff::kLabel:
@@ -299,6 +296,10 @@ void ReadBiffSheet(std::span<const std::uint8_t> stream, const BiffGlobals& glob
         throw EBiffDamage(name + " does not begin with a BOF record at offset " +
                           std::to_string(sheet.offset));
     }
+    into.UseSharedStrings(globals.sharedStrings);
+    // A cell record takes 14 bytes or more (LABELSST, RK); the sheet's records lie from its
+    // BOF on, other sheets' perhaps after them.
+    into.Reserve((stream.size() - sheet.offset) / 14);
     SheetDecoder decoder(globals, into);
     // Charts inside the sheet come as nested BOF..EOF substreams; their records are skipped.
     int nested = 0;

@@ -5,22 +5,23 @@
 
 #include "platform/sheet/BiffDamage.h"
 
-std::vector<UnicodeString> ReadSharedStrings(const BiffRecord& record) {
+std::shared_ptr<const SharedStrings> ReadSharedStrings(const BiffRecord& record) {
     BiffRecordCursor cursor(record);
     cursor.Skip(4);  // the count of cells that use the table
     const std::uint32_t declared = cursor.U32();
     if (!cursor.Ok()) {
         throw EBiffDamage("the SST record is too short");
     }
-    // Each string takes three bytes at least, so the record bounds what is reserved.
-    std::vector<UnicodeString> strings;
-    strings.reserve(std::min<std::size_t>(declared, cursor.Remaining() / 3));
-    while (strings.size() < declared && cursor.Remaining() > 0) {
-        strings.emplace_back();
-        if (!cursor.ReadText(2, strings.back())) {
-            throw EBiffDamage("shared string " + std::to_string(strings.size() - 1) +
+    // Each string takes three bytes at least and gives at most one unit a byte, so the record
+    // bounds what is reserved.
+    auto strings = std::make_shared<SharedStrings>();
+    strings->Reserve(std::min<std::size_t>(declared, cursor.Remaining() / 3), cursor.Remaining());
+    while (strings->Count() < declared && cursor.Remaining() > 0) {
+        if (!cursor.AppendText(2, strings->Units())) {
+            throw EBiffDamage("shared string " + std::to_string(strings->Count()) +
                               " runs past the end of the SST record");
         }
+        strings->EndString();
     }
     return strings;
 }

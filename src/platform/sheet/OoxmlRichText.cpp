@@ -35,12 +35,7 @@ bool OoxmlRichText::OnTag(const XmlTag& tag) {
             textStart_ = out_->size();
         } else if (tag.kind == XmlTag::Kind::Close && inText_) {
             inText_ = false;
-            if (!preserve_) {
-                TrimXmlSpace(*out_, textStart_);
-            }
-            if (escapes_) {
-                DecodeExcelEscapes(*out_, textStart_);
-            }
+            FinishText(*out_, textStart_, preserve_, escapes_);
         }
         return true;
     }
@@ -64,6 +59,21 @@ void OoxmlRichText::OnText(std::string_view text, bool cdata) {
         AppendUtf8Text(text, *out_);
     } else {
         AppendXmlText(text, *out_);
+    }
+}
+
+void OoxmlRichText::AppendText(std::string_view raw, bool preserve, UnicodeString& out) {
+    std::size_t start = out.size();
+    AppendXmlText(raw, out);
+    FinishText(out, start, preserve, MayHoldEscape(raw));
+}
+
+void OoxmlRichText::FinishText(UnicodeString& out, std::size_t start, bool preserve, bool escapes) {
+    if (!preserve) {
+        TrimXmlSpace(out, start);
+    }
+    if (escapes) {
+        DecodeExcelEscapes(out, start);
     }
 }
 

@@ -18,7 +18,13 @@ public:
     void OnText(std::string_view text, bool cdata);
     void Finish();
 
+    // Appends the raw text of one whole <t> as the element would have given it.
+    static void AppendText(std::string_view raw, bool preserve, UnicodeString& out);
+
 private:
+    // Trims and decodes what a <t> appended to out from index start on.
+    static void FinishText(UnicodeString& out, std::size_t start, bool preserve, bool escapes);
+
     UnicodeString* out_ = nullptr;
     int phonetic_ = 0;       // depth of <rPh> elements around
     bool inText_ = false;    // inside a <t> that counts

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "platform/sheet/OoxmlRichText.h"
+#include "platform/sheet/XmlPlainForm.h"
 #include "platform/sheet/XmlScanner.h"
 
 namespace {
@@ -41,6 +43,35 @@ public:
     }
 
     void OnText(std::string_view text, bool cdata) override { text_.OnText(text, cdata); }
+
+    bool ReadsElements() const override { return true; }
+
+    // Nearly every string is <si><t>text</t></si>, its <t> perhaps with xml:space="preserve":
+    // read whole here. Runs, phonetic runs, CDATA and blanks between tags are left to the
+    // scanner.
+    const char* ReadElement(const char* p, const char* end) override {
+        static constexpr char kStart[] = "<si><t>";
+        static constexpr char kPreservingStart[] = "<si><t xml:space=\"preserve\">";
+        static constexpr char kEnd[] = "</t></si>";
+        const char* q = nullptr;
+        bool preserve = false;
+        if (XmlStartsWith(p, end, kStart)) {
+            q = p + sizeof kStart - 1;
+        } else if (XmlStartsWith(p, end, kPreservingStart)) {
+            q = p + sizeof kPreservingStart - 1;
+            preserve = true;
+        } else {
+            return nullptr;
+        }
+        auto lt = static_cast<const char*>(std::memchr(q, '<', end - q));
+        if (lt == nullptr || !XmlStartsWith(lt, end, kEnd)) {
+            return nullptr;
+        }
+        OoxmlRichText::AppendText({q, static_cast<std::size_t>(lt - q)}, preserve,
+                                  strings_.Units());
+        strings_.EndString();
+        return lt + sizeof kEnd - 1;
+    }
 
 private:
     SharedStrings& strings_;

@@ -45,6 +45,17 @@ bool ParseCellReference(std::string_view text, int& row, int& column) {
         }
         column = column * 26 + (c - 'A' + 1);
     }
+    // Nearly always digits to the end, and never more than seven of them in a valid reference.
+    int number = 0;
+    std::size_t digit = at;
+    for (; digit < text.size() && digit - at < 8 && text[digit] >= '0' && text[digit] <= '9';
+         ++digit) {
+        number = number * 10 + (text[digit] - '0');
+    }
+    if (digit == text.size() && digit > at) {
+        row = number;
+        return letters > 0 && column <= kMaxColumns && text[at] != '0' && row <= kMaxRows;
+    }
     return letters > 0 && column <= kMaxColumns && ParseWhole(text.substr(at), row) &&
            text[at] >= '1' && text[at] <= '9' && row <= kMaxRows;
 }

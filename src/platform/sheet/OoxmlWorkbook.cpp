@@ -28,9 +28,10 @@ public:
             }
             ReadSharedParts();
             into.UseSharedStrings(sharedStrings_);
-            std::unique_ptr<ByteSource> part = package_->OpenPart(sheet.part);
+            std::size_t size = 0;
+            std::unique_ptr<ByteSource> part = package_->OpenPart(sheet.part, &size);
             try {
-                ReadOoxmlWorksheet(*part, dateStyles_, into);
+                ReadOoxmlWorksheet(*part, size, dateStyles_, into);
             } catch (const EPackageError&) {
                 RethrowInPart(sheet.part);
             }

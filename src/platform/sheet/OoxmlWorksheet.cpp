@@ -8,6 +8,7 @@
 #include "platform/sheet/OoxmlRichText.h"
 #include "platform/sheet/OoxmlValues.h"
 #include "platform/sheet/PackageError.h"
+#include "platform/sheet/XmlPlainForm.h"
 #include "platform/sheet/XmlScanner.h"
 #include "platform/sheet/XmlText.h"
 
@@ -67,7 +68,7 @@ public:
                 if (tag.name[0] == 'c' && inSheetData_ && tag.Opens()) {
                     StartCell(tag);
                     if (tag.kind == XmlTag::Kind::SelfClosing) {
-                        EndCell();
+                        EndCell(value_);
                     }
                 }
                 return;
@@ -101,10 +102,117 @@ public:
         }
     }
 
+    bool ReadsElements() const override { return true; }
+
+    // Nearly every cell is <c r="B7" t="s" s="1"><v>12</v></c>, <c .../> or <c ...></c>, and
+    // nearly every row <row r="7" ...> and </row>: read whole here, without the tag-by-tag
+    // events. Anything else, or blanks between a cell's tags, is left to the scanner.
+    const char* ReadElement(const char* p, const char* end) override {
+        if (!inSheetData_ || inCell_) {
+            return nullptr;
+        }
+        static constexpr char kRowEnd[] = "</row>";
+        if (XmlStartsWith(p, end, kRowEnd)) {
+            return p + sizeof kRowEnd - 1;  // as a tag, it changes nothing
+        }
+        if (XmlStartsTag(p, end, "<c")) {
+            return ReadCell(p + 2, end);
+        }
+        if (XmlStartsTag(p, end, "<row")) {
+            return ReadRow(p + 4, end);
+        }
+        return nullptr;
+    }
+
 private:
+    // The attributes of a cell that it reads; the last of a name holds.
+    struct CellAttributes {
+        std::string_view r;
+        std::string_view t;
+        std::string_view s;
+        bool hasReference = false;
+
+        void Take(char name, std::string_view value) {
+            switch (name) {
+                case 'r':
+                    r = value;
+                    hasReference = true;
+                    break;
+                case 't':
+                    t = value;
+                    break;
+                case 's':
+                    s = value;
+                    break;
+                default:
+                    break;
+            }
+        }
+    };
+
+    const char* ReadCell(const char* q, const char* end) {
+        CellAttributes attributes;
+        bool selfClosing = false;
+        q = XmlPlainAttributes(q, end, selfClosing,
+                               [&](std::string_view name, std::string_view value) {
+                                   if (name.size() == 1) {
+                                       attributes.Take(name[0], value);
+                                   }
+                               });
+        if (q == nullptr) {
+            return nullptr;
+        }
+        std::string_view value;
+        bool hasValue = false;
+        if (!selfClosing) {
+            static constexpr char kValue[] = "<v>";
+            static constexpr char kValueEnd[] = "</v></c>";
+            static constexpr char kEnd[] = "</c>";
+            if (XmlStartsWith(q, end, kValue)) {
+                const char* text = q + sizeof kValue - 1;
+                const char* lt = XmlFind(text, end, '<');
+                if (lt == nullptr || !XmlStartsWith(lt, end, kValueEnd)) {
+                    return nullptr;
+                }
+                value = {text, static_cast<std::size_t>(lt - text)};
+                hasValue = true;
+                q = lt + sizeof kValueEnd - 1;
+            } else if (XmlStartsWith(q, end, kEnd)) {
+                q += sizeof kEnd - 1;
+            } else {
+                return nullptr;
+            }
+        }
+        StartCell(attributes);
+        hasValue_ = hasValue;
+        EndCell(value);
+        return q;
+    }
+
+    const char* ReadRow(const char* q, const char* end) {
+        std::string_view r;
+        bool found = false;
+        bool selfClosing = false;
+        q = XmlPlainAttributes(
+            q, end, selfClosing, [&](std::string_view name, std::string_view value) {
+                if (!found && name == "r") {  // the first holds, as XmlTag::Attribute finds it
+                    r = value;
+                    found = true;
+                }
+            });
+        if (q != nullptr) {
+            StartRow(r, found);
+        }
+        return q;
+    }
+
     void StartRow(const XmlTag& tag) {
         bool found = false;
         std::string_view r = tag.Attribute("r", &found);
+        StartRow(r, found);
+    }
+
+    void StartRow(std::string_view r, bool found) {
         int row = lastRow_ + 1;
         if (found && (!ParseWhole(r, row) || row < 1 || row > kMaxRows)) {
             throw EPackageError("a row has the number " + Quoted(r));
@@ -119,32 +227,22 @@ private:
 
     void StartCell(const XmlTag& tag) {
         // One pass over the attributes: a sheet holds many cells.
-        bool found = false;
-        std::string_view r;
-        std::string_view t;
-        std::string_view s;
+        CellAttributes attributes;
         for (std::size_t i = 0; i < tag.attributeCount; ++i) {
             const XmlAttribute& attribute = tag.attributes[i];
             if (attribute.name.size() == 1) {
-                switch (attribute.name[0]) {
-                    case 'r':
-                        r = attribute.value;
-                        found = true;
-                        break;
-                    case 't':
-                        t = attribute.value;
-                        break;
-                    case 's':
-                        s = attribute.value;
-                        break;
-                    default:
-                        break;
-                }
+                attributes.Take(attribute.name[0], attribute.value);
             }
         }
-        if (found) {
-            if (!ParseCellReference(r, cellRow_, cellColumn_)) {
-                throw EPackageError("a cell has the reference " + Quoted(r));
+        StartCell(attributes);
+    }
+
+    void StartCell(const CellAttributes& attributes) {
+        const std::string_view t = attributes.t;
+        const std::string_view s = attributes.s;
+        if (attributes.hasReference) {
+            if (!ParseCellReference(attributes.r, cellRow_, cellColumn_)) {
+                throw EPackageError("a cell has the reference " + Quoted(attributes.r));
             }
         } else {
             cellRow_ = lastRow_ > 0 ? lastRow_ : 1;
@@ -190,11 +288,12 @@ private:
                 inlineText_.Start(inline_.Text);
             }
         } else if (tag.Is("c") && tag.kind == XmlTag::Kind::Close) {
-            EndCell();
+            EndCell(value_);
         }
     }
 
-    void EndCell() {
+    // value: the raw text of the cell's <v>.
+    void EndCell(std::string_view value) {
         inCell_ = false;
         inValue_ = false;
         if (hasFormula_ || type_ == CellType::FormulaString) {
@@ -207,7 +306,7 @@ private:
                 inline_ = TCellValue();
             } else {
                 TCellValue text{TCellKind::Text, {}, 0};
-                AppendValueText(text.Text);
+                AppendXmlText(value, text.Text);
                 Set(std::move(text));
             }
             return;
@@ -218,17 +317,17 @@ private:
         }
         switch (type_) {
             case CellType::SharedString:
-                SetShared();
+                SetShared(value);
                 return;
             case CellType::Boolean:
-                Set({TCellKind::Boolean, {}, IsTrue(value_) ? 1.0 : 0.0});
+                Set({TCellKind::Boolean, {}, IsTrue(value) ? 1.0 : 0.0});
                 return;
             case CellType::Error:
                 Set({TCellKind::Error, {}, 0});
                 return;
             case CellType::Date: {
                 double serial = 0;
-                ParseIsoDate(TrimmedView(value_), serial);
+                ParseIsoDate(TrimmedView(value), serial);
                 Set({TCellKind::DateTime, {}, serial});
                 return;
             }
@@ -236,7 +335,7 @@ private:
                 break;
         }
         double number = 0;
-        std::string_view text = TrimmedView(value_);
+        std::string_view text = TrimmedView(value);
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
         if (error != std::errc() || end != text.data() + text.size()) {
             throw EPackageError("cell " + Where() + " holds " + Quoted(text) +
@@ -245,12 +344,10 @@ private:
         Set({isDate_ ? TCellKind::DateTime : TCellKind::Number, {}, number});
     }
 
-    void AppendValueText(UnicodeString& out) const { AppendXmlText(value_, out); }
-
-    void SetShared() {
+    void SetShared(std::string_view value) {
         std::size_t index = 0;
-        if (!ParseWhole(value_, index)) {
-            throw EPackageError("cell " + Where() + " names the shared string " + Quoted(value_));
+        if (!ParseWhole(value, index)) {
+            throw EPackageError("cell " + Where() + " names the shared string " + Quoted(value));
         }
         try {
             into_.SetSharedCell(cellRow_, cellColumn_, index);
@@ -318,7 +415,10 @@ private:
 
 }  // namespace
 
-void ReadOoxmlWorksheet(ByteSource& part, const std::vector<bool>& dateStyles, SheetCells& into) {
+void ReadOoxmlWorksheet(ByteSource& part, std::size_t sizeHint, const std::vector<bool>& dateStyles,
+                        SheetCells& into) {
+    // A cell with a value takes some 30 bytes of XML: <c r="B7" t="s"><v>12</v></c>.
+    into.Reserve(sizeHint / 32);
     WorksheetHandler handler(dateStyles, into);
     ScanXml(part, handler);
 }

@@ -10,12 +10,16 @@ constexpr int kMaxRows = 1048576;
 constexpr int kMaxColumns = 16384;
 // Far beyond any link table, and what a 32-bit process can still hold.
 constexpr std::size_t kMaxCells = std::size_t{1} << 24;
+// Room reserved at most ahead of the cells (12 MiB).
+constexpr std::size_t kMaxReservedCells = std::size_t{1} << 20;
 // The last column of the OOXML format before LibreOffice 7.4 (column AMJ).
 constexpr int kLegacyLastColumn = 1024;
 
-const TCellValue kEmpty{};
-
 }  // namespace
+
+void SheetCells::Reserve(std::size_t cells) {
+    cells_.reserve(std::min(cells, kMaxReservedCells));
+}
 
 void SheetCells::AddRow(int row) {
     if (row >= 1 && row <= kMaxRows && row > rowCount_) {
@@ -43,33 +47,32 @@ void SheetCells::SetCell(int row, int column, TCellValue value) {
         return;
     }
     if (value.Kind == TCellKind::Empty) {
-        Place(row, column, kEmptyValue);
-        return;
+        Place(row, column, TCellKind::Empty, Store::None, 0);
+    } else if (value.Text.empty() && value.Kind != TCellKind::Text) {
+        Place(row, column, value.Kind, Store::Number, numbers_.size());
+        numbers_.push_back(value.Number);
+    } else {
+        Place(row, column, value.Kind, Store::Whole, values_.size());
+        values_.push_back(std::move(value));
     }
-    if (values_.size() >= kSharedFlag - 1) {
-        throw std::length_error("the sheet holds too many values");
-    }
-    Place(row, column, static_cast<std::uint32_t>(values_.size()));
-    values_.push_back(std::move(value));
 }
 
 void SheetCells::UseSharedStrings(std::shared_ptr<const SharedStrings> strings) {
     shared_ = std::move(strings);
-    sharedValues_.clear();
 }
 
 void SheetCells::SetSharedCell(int row, int column, std::size_t index) {
-    if (!shared_ || index >= shared_->Count() || index >= kSharedFlag - 1) {
+    if (!shared_ || index >= shared_->Count()) {
         throw std::out_of_range("no shared string " + std::to_string(index));
     }
     if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns) {
         return;
     }
-    Place(row, column, kSharedFlag | static_cast<std::uint32_t>(index));
+    Place(row, column, TCellKind::Text, Store::Shared, index);
 }
 
-void SheetCells::Place(int row, int column, std::uint32_t value) {
-    if (cells_.size() >= kMaxCells) {
+void SheetCells::Place(int row, int column, TCellKind kind, Store store, std::size_t index) {
+    if (cells_.size() >= kMaxCells || index > UINT32_MAX) {
         throw std::length_error("the sheet holds more than " + std::to_string(kMaxCells) +
                                 " cells");
     }
@@ -79,7 +82,8 @@ void SheetCells::Place(int row, int column, std::uint32_t value) {
             ordered_ = false;
         }
     }
-    cells_.push_back({row, column, value});
+    cells_.push_back({row, static_cast<std::uint16_t>(column), static_cast<std::uint8_t>(kind),
+                      store, static_cast<std::uint32_t>(index)});
     indexed_ = false;
     rowCount_ = std::max(rowCount_, row);
     columnCount_ = std::max(columnCount_, column);
@@ -123,40 +127,42 @@ const SheetCells::Cell* SheetCells::Locate(int row, int column) const {
     }
     auto begin = cells_.begin() + rowStarts_[static_cast<std::size_t>(row)];
     auto end = cells_.begin() + rowStarts_[static_cast<std::size_t>(row) + 1];
+    // A row's cells mostly run from column 1 without a gap: the cell is where that puts it.
+    if (column >= 1 && column <= end - begin && begin[column - 1].column == column) {
+        return &begin[column - 1];
+    }
     auto at = std::lower_bound(begin, end, column,
                                [](const Cell& cell, int value) { return cell.column < value; });
     return at != end && at->column == column ? &*at : nullptr;
 }
 
-const TCellValue* SheetCells::Find(int row, int column) const {
+std::optional<TCellView> SheetCells::Find(int row, int column) const {
     const Cell* cell = Locate(row, column);
-    if (cell == nullptr) {
-        return nullptr;
+    return cell != nullptr ? std::optional<TCellView>(View(*cell)) : std::nullopt;
+}
+
+TCellView SheetCells::ViewAt(int row, int column) const {
+    const Cell* cell = Locate(row, column);
+    return cell != nullptr ? View(*cell) : TCellView{};
+}
+
+TCellView SheetCells::View(const Cell& cell) const {
+    const auto kind = static_cast<TCellKind>(cell.kind);
+    switch (cell.store) {
+        case Store::Shared:
+            return {kind, shared_->At(cell.index), 0};
+        case Store::Number:
+            return {kind, {}, numbers_[cell.index]};
+        case Store::Whole: {
+            const TCellValue& value = values_[cell.index];
+            return {kind, value.Text, value.Number};
+        }
+        default:
+            return {};
     }
-    if (cell->value == kEmptyValue) {
-        return &kEmpty;
-    }
-    if ((cell->value & kSharedFlag) == 0) {
-        return &values_[cell->value];
-    }
-    std::size_t index = cell->value & ~kSharedFlag;
-    if (sharedValues_.size() <= index) {
-        sharedValues_.resize(shared_->Count());
-    }
-    if (!sharedValues_[index]) {
-        sharedValues_[index] = std::make_unique<TCellValue>(
-            TCellValue{TCellKind::Text, UnicodeString(shared_->At(index)), 0});
-    }
-    return sharedValues_[index].get();
 }
 
 TCellValue SheetCells::ValueAt(int row, int column) const {
-    const Cell* cell = Locate(row, column);
-    if (cell == nullptr || cell->value == kEmptyValue) {
-        return TCellValue();
-    }
-    if ((cell->value & kSharedFlag) != 0) {
-        return {TCellKind::Text, UnicodeString(shared_->At(cell->value & ~kSharedFlag)), 0};
-    }
-    return values_[cell->value];
+    TCellView view = ViewAt(row, column);
+    return {view.Kind, UnicodeString(view.Text), view.Number};
 }

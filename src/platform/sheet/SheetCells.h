@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/sheet/CellValue.h"
@@ -11,6 +12,10 @@
 // The cells of one sheet, as a reader delivers them. Rows and columns count from 1.
 class SheetCells {
 public:
+    // Room for about this many cells, so that a large sheet is not copied as it grows: a reader
+    // that can guess how many come says so first. A guess from sizes that a file declares may
+    // be a lie, so the room taken ahead of the content is bounded.
+    void Reserve(std::size_t cells);
     // A row that the sheet holds, with or without values.
     void AddRow(int row);
     // Columns from first to last that have settings of their own. A range that runs to the
@@ -29,23 +34,30 @@ public:
     int RowCount() const { return rowCount_; }
     // The last column that holds a cell or has settings of its own; 0 for none.
     int ColumnCount() const { return columnCount_; }
-    // The value at a place, or none when the sheet holds no cell there. The pointer stays valid
-    // until the store changes.
-    const TCellValue* Find(int row, int column) const;
+    // The value at a place, its text left in the store, or none when the sheet holds no cell
+    // there.
+    std::optional<TCellView> Find(int row, int column) const;
+    // The same with an empty value where the sheet holds no cell.
+    TCellView ViewAt(int row, int column) const;
     // A copy of the value at a place; an empty value where the sheet holds no cell.
     TCellValue ValueAt(int row, int column) const;
 
 private:
+    // Where a cell's value is kept. Most cells hold a shared string or a number alone, which
+    // take no more than the cell's index; the rest keep a whole value.
+    enum class Store : std::uint8_t { None, Shared, Number, Whole };
     struct Cell {
         std::int32_t row;
-        std::int32_t column;
-        std::uint32_t value;  // an index into values_, a shared string, or kEmptyValue
+        std::uint16_t column;
+        std::uint8_t kind;  // a TCellKind
+        Store store;
+        std::uint32_t index;  // into the shared strings, numbers_ or values_
     };
-    static constexpr std::uint32_t kSharedFlag = 0x80000000u;
-    static constexpr std::uint32_t kEmptyValue = 0xFFFFFFFFu;
+    static_assert(sizeof(Cell) == 12, "a large sheet holds millions of cells");
 
-    void Place(int row, int column, std::uint32_t value);
+    void Place(int row, int column, TCellKind kind, Store store, std::size_t index);
     const Cell* Locate(int row, int column) const;
+    TCellView View(const Cell& cell) const;
     void Index() const;
 
     // Cells in the order they came. Before the first lookup they are sorted by place, the last
@@ -55,9 +67,9 @@ private:
     mutable std::vector<std::uint32_t> rowStarts_;  // index row: first cell of that row or later
     mutable bool ordered_ = true;
     mutable bool indexed_ = false;
+    std::vector<double> numbers_;
     std::vector<TCellValue> values_;
     std::shared_ptr<const SharedStrings> shared_;
-    mutable std::vector<std::unique_ptr<TCellValue>> sharedValues_;  // made by Find, on demand
     int rowCount_ = 0;
     int columnCount_ = 0;
 };

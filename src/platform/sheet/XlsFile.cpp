@@ -80,9 +80,14 @@ int TXlsFile::SheetColumnCount() const {
 }
 
 TCellValue TXlsFile::CellValueAt(int row, int column) const {
+    TCellView view = CellViewAt(row, column);
+    return {view.Kind, UnicodeString(view.Text), view.Number};
+}
+
+TCellView TXlsFile::CellViewAt(int row, int column) const {
     if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns) {
         throw EXlsError("Cell (" + std::to_string(row) + ", " + std::to_string(column) +
                         ") is outside the sheet's limits");
     }
-    return active_ ? active_->ValueAt(row, column) : TCellValue();
+    return active_ ? active_->ViewAt(row, column) : TCellView();
 }

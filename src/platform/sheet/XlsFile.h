@@ -23,6 +23,8 @@ public:
     // 1-based; an empty value where the sheet holds no cell; raises for a row outside
     // 1..1,048,576 or a column outside 1..16,384.
     TCellValue CellValueAt(int row, int column) const;
+    // The same, without a copy of the text (see TCellView), for callers that read many cells.
+    TCellView CellViewAt(int row, int column) const;
 
 private:
     UnicodeString path_;

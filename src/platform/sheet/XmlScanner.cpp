@@ -56,17 +56,6 @@ int StartsWith(const char* p, const char* end, std::string_view text) {
     return have == text.size() ? 1 : -1;
 }
 
-// The first c in [p, end), or none. Texts and values in a sheet are mostly short, where a
-// plain loop beats a call.
-const char* Find(const char* p, const char* end, char c) {
-    for (int i = 0; i < 16 && p < end; ++i, ++p) {
-        if (*p == c) {
-            return p;
-        }
-    }
-    return p < end ? static_cast<const char*>(std::memchr(p, c, end - p)) : nullptr;
-}
-
 const char* Search(const char* p, const char* end, std::string_view text) {
     const char* at = std::search(p, end, text.begin(), text.end());
     return at == end ? nullptr : at;
@@ -74,7 +63,10 @@ const char* Search(const char* p, const char* end, std::string_view text) {
 
 class Tokenizer {
 public:
-    explicit Tokenizer(XmlHandler& handler) : handler_(handler) { attributes_.reserve(16); }
+    explicit Tokenizer(XmlHandler& handler)
+        : handler_(handler), readsElements_(handler.ReadsElements()) {
+        attributes_.reserve(16);
+    }
 
     // Hands over every whole item of [p, end) and gives where the first incomplete one starts;
     // with last, an incomplete item is damage.
@@ -83,7 +75,7 @@ public:
         offset_ = offset;
         while (p < end) {
             if (*p != '<') {
-                const char* lt = Find(p, end, '<');
+                const char* lt = XmlFind(p, end, '<');
                 if (lt == nullptr) {
                     if (!last) {
                         return p;
@@ -93,6 +85,12 @@ public:
                 }
                 handler_.OnText({p, static_cast<std::size_t>(lt - p)}, false);
                 p = lt;
+            }
+            if (readsElements_) {
+                if (const char* element = handler_.ReadElement(p, end)) {
+                    p = element;
+                    continue;
+                }
             }
             const char* next = Markup(p, end);
             if (next == nullptr) {
@@ -256,7 +254,7 @@ private:
             if (quote != '"' && quote != '\'') {
                 Fail(q, "the XML holds an attribute value without quotes");
             }
-            const char* close = Find(q + 1, end, quote);
+            const char* close = XmlFind(q + 1, end, quote);
             if (close == nullptr) {
                 return nullptr;
             }
@@ -271,6 +269,7 @@ private:
     }
 
     XmlHandler& handler_;
+    const bool readsElements_;
     std::vector<XmlAttribute> attributes_;
     const char* begin_ = nullptr;
     std::size_t offset_ = 0;

@@ -61,7 +61,26 @@ public:
     virtual void OnTag(const XmlTag& tag) = 0;
     // Raw text between tags; cdata: the text of a CDATA section, which holds no entities.
     virtual void OnText(std::string_view text, bool cdata) = 0;
+
+    // A reader of a large part may read the elements of its most frequent, simple form itself,
+    // straight from the bytes, rather than tag by tag: at each "<" the scanner meets, it gives
+    // where such an element ends, or none to leave it to the scanner (any other form, or one
+    // that is not whole in [p, end)). What it makes of an element must be what its tags would
+    // have made. The scanner asks only a handler that says it reads elements.
+    virtual bool ReadsElements() const { return false; }
+    virtual const char* ReadElement(const char* /*p*/, const char* /*end*/) { return nullptr; }
 };
+
+// The first c in [p, end), or none. Texts and values in a sheet are mostly short, where a
+// plain loop beats a call.
+inline const char* XmlFind(const char* p, const char* end, char c) {
+    for (int i = 0; i < 16 && p < end; ++i, ++p) {
+        if (*p == c) {
+            return p;
+        }
+    }
+    return p < end ? static_cast<const char*>(std::memchr(p, c, end - p)) : nullptr;
+}
 
 // Reads the whole source through the handler.
 void ScanXml(ByteSource& source, XmlHandler& handler);

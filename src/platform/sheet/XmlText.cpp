@@ -1,7 +1,11 @@
 #include "platform/sheet/XmlText.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -114,55 +118,101 @@ bool IsXmlSpace(char16_t c) {
 constexpr std::uint64_t kOnes = 0x0101010101010101ull;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
 
-bool HasByte(std::uint64_t word, unsigned char byte) {
+// The high bit of each byte of the word that equals the byte, and maybe of bytes after the
+// first that does (a borrow runs on); the lowest set bit is always right.
+std::uint64_t BytesEqualTo(std::uint64_t word, unsigned char byte) {
     std::uint64_t x = word ^ (kOnes * byte);
-    return ((x - kOnes) & ~x & kHighBits) != 0;
+    return (x - kOnes) & ~x & kHighBits;
+}
+
+// Eight bytes as eight UTF-16 units.
+void Widen8(const char* from, char16_t* to) {
+#ifdef __SSE2__
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+#else
+    for (std::size_t k = 0; k < 8; ++k) {
+        to[k] = static_cast<unsigned char>(from[k]);
+    }
+#endif
+}
+
+// A two-byte UTF-8 sequence at p (lead byte 0xC2 to 0xDF); 0 when it is not whole there.
+char16_t TwoByteSequence(const char* p, const char* end) {
+    auto lead = static_cast<unsigned char>(p[0]);
+    if (lead < 0xC2 || lead > 0xDF || end - p < 2) {
+        return 0;
+    }
+    auto next = static_cast<unsigned char>(p[1]);
+    if ((next & 0xC0) != 0x80) {
+        return 0;
+    }
+    return static_cast<char16_t>((lead & 0x1F) << 6 | (next & 0x3F));
 }
 
 void AppendText(std::string_view raw, UnicodeString& out, bool entities) {
-    // Never more UTF-16 units than UTF-8 bytes.
-    std::size_t start = out.size();
-    out.resize(start + raw.size());
-    char16_t* write = out.data() + start;
-    for (std::size_t i = 0; i < raw.size();) {
-        // Most text is ASCII without entities: eight bytes at a time.
-        while (raw.size() - i >= 8) {
+    static_assert(std::endian::native == std::endian::little, "the word scan reads bytes in order");
+    // Converted through a small buffer and appended from there, rather than into the string
+    // grown ahead: growing would first fill with zeros what is about to be written.
+    constexpr std::size_t kPiece = 256;
+    constexpr std::size_t kMostPerStep = 8;
+    char16_t piece[kPiece];
+    char16_t* write = piece;
+    const char* p = raw.data();
+    const char* const end = p + raw.size();
+    while (p < end) {
+        if (write > piece + kPiece - kMostPerStep) {
+            out.append(piece, static_cast<std::size_t>(write - piece));
+            write = piece;
+        }
+        // Most text is ASCII without entities: eight bytes at a time up to the first that is
+        // not, which the lowest bit of the stop mask points at.
+        while (end - p >= 8) {
             std::uint64_t word = 0;
-            std::memcpy(&word, raw.data() + i, 8);
-            if ((word & kHighBits) != 0 || (entities && HasByte(word, '&'))) {
+            std::memcpy(&word, p, 8);
+            std::uint64_t stop = (word & kHighBits) | (entities ? BytesEqualTo(word, '&') : 0);
+            std::size_t plain =
+                stop == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(stop) / 8);
+            Widen8(p, write);  // all eight: what follows a stop is written over next
+            write += plain;
+            p += plain;
+            if (stop != 0 || write > piece + kPiece - kMostPerStep) {
                 break;
             }
-            for (std::size_t k = 0; k < 8; ++k) {
-                write[k] = static_cast<unsigned char>(raw[i + k]);
-            }
-            write += 8;
-            i += 8;
         }
-        if (i == raw.size()) {
-            break;
+        if (p == end || write > piece + kPiece - kMostPerStep) {
+            continue;
         }
-        auto byte = static_cast<unsigned char>(raw[i]);
+        auto byte = static_cast<unsigned char>(*p);
         if (byte < 0x80 && (byte != '&' || !entities)) {
             *write++ = byte;
-            ++i;
+            ++p;
         } else if (byte == '&') {
-            std::size_t semicolon = raw.find(';', i + 1);
+            std::string_view rest(p, static_cast<std::size_t>(end - p));
+            std::size_t semicolon = rest.find(';', 1);
             char32_t value = 0x110000;
-            if (semicolon != std::string_view::npos && semicolon - i <= 12) {
-                value = EntityValue(raw.substr(i + 1, semicolon - i - 1));
+            if (semicolon != std::string_view::npos && semicolon <= 12) {
+                value = EntityValue(rest.substr(1, semicolon - 1));
             }
             if (value > 0x10FFFF) {
                 *write++ = u'&';
-                ++i;
+                ++p;
             } else {
                 write += PutCodePoint(value, write);
-                i = semicolon + 1;
+                p += semicolon + 1;
             }
+        } else if (char16_t accented = TwoByteSequence(p, end)) {
+            // Latin letters with accents, the usual non-ASCII of a link table.
+            *write++ = accented;
+            p += 2;
         } else {
-            write += PutCodePoint(Utf8CodePoint(raw, i), write);
+            std::string_view rest(p, static_cast<std::size_t>(end - p));
+            std::size_t used = 0;
+            write += PutCodePoint(Utf8CodePoint(rest, used), write);
+            p += used;
         }
     }
-    out.resize(static_cast<std::size_t>(write - out.data()));
+    out.append(piece, static_cast<std::size_t>(write - piece));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/sheet/Crc32.h"
 #include "platform/sheet/PackageError.h"
 
 struct ZipEntrySource::Inflater {
@@ -39,7 +40,6 @@ ZipEntrySource::ZipEntrySource(const ZipEntry& entry, const std::uint8_t* compre
         }
         inflater_->ready = true;
     }
-    crc_ = static_cast<std::uint32_t>(crc32(0, Z_NULL, 0));
 }
 
 ZipEntrySource::~ZipEntrySource() = default;
@@ -52,7 +52,8 @@ std::size_t ZipEntrySource::Read(std::uint8_t* into, std::size_t capacity) {
     std::size_t got =
         entry_.method == 8 ? ReadDeflated(into, capacity) : ReadStored(into, capacity);
     if (got > 0) {
-        crc_ = static_cast<std::uint32_t>(crc32(crc_, into, static_cast<uInt>(got)));
+        // Over each piece as it comes, while it is still in the cache.
+        crc_ = ZipCrc32(crc_, into, got);
         produced_ += static_cast<std::uint32_t>(got);
     } else {
         Finish();

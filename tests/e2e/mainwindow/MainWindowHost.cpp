@@ -4,10 +4,7 @@
 // cannot be opened, the close frees it and the unload deletes a window that still exists.
 #include <windows.h>
 
-#include <shlobj.h>
-
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,7 +12,8 @@
 #include "HostKit.h"
 #include "common/Check.h"
 #include "common/Plugin.h"
-#include "platform/ui/GridMessages.h"
+#include "common/PluginWindows.h"
+#include "common/Settings.h"
 
 using namespace e2e;
 
@@ -33,124 +31,15 @@ const std::wstring kSlab = L"Forjado Gr\u00f6\u00dfe \u0153 \u20ac";
 const std::wstring kWindow =
     L"Ventana V-12 \u2610 \u4e2d\u6587 \u0395\u03bb\u03bb\u03ac\u03b4\u03b1";
 
-using Row = std::vector<std::wstring>;
 const Row kWallRow{L"Name", kWall,
                    L"C:\\Proyectos\\Edificio \u00d1and\u00fa\\planos\\fachada 01.pdf", L"Plano"};
 const Row kSlabRow{L"Description", kSlab, L"\\\\servidor\\obras\\forjado planta 2.dwg", L"DWG"};
 const Row kWindowRow{L"Description", kWindow, L"https://intranet.example/docs/ventana%20v12.pdf",
                      L"Web"};
 
-std::wstring CommonAppData() {
-    wchar_t buffer[MAX_PATH] = {};
-    SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buffer);
-    return buffer;
-}
-
-std::wstring ArtifactsFolder() {
-    const wchar_t* folder = _wgetenv(L"LUMAVAR_ARTIFACTS");
-    return folder != nullptr ? folder : L".";
-}
-
-// The settings ini as a user's earlier session left it: the fixture workbook for the model,
-// behind an entry of another model, so that the load also moves it to the front.
-void RememberWorkbook(const std::wstring& workbook) {
-    const std::wstring folder = CommonAppData() + L"\\LumavarDoc";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    const std::wstring ini = folder + L"\\LumavarDoc.ini";
-    // A file that starts with the UTF-16 byte-order mark keeps every path the profile functions
-    // write into it.
-    std::ofstream(ini.c_str(), std::ios::binary | std::ios::trunc) << "\xFF\xFE";
-    struct Entry {
-        const wchar_t* section;
-        std::wstring ifc, excel;
-    };
-    for (const Entry& e : {Entry{L"History1", L"C:\\models\\other.ifc", L"C:\\w\\other.xlsx"},
-                           Entry{L"History2", kModel, workbook}}) {
-        WritePrivateProfileStringW(e.section, L"Ifc", e.ifc.c_str(), ini.c_str());
-        WritePrivateProfileStringW(e.section, L"Excel", e.excel.c_str(), ini.c_str());
-        WritePrivateProfileStringW(e.section, L"Value", L"0", ini.c_str());
-        WritePrivateProfileStringW(e.section, L"Doc", L"1", ini.c_str());
-        WritePrivateProfileStringW(e.section, L"Type", L"2", ini.c_str());
-    }
-    WritePrivateProfileStringW(nullptr, nullptr, nullptr, ini.c_str());
-}
-
-std::wstring IniValue(const wchar_t* section, const wchar_t* key) {
-    const std::wstring ini = CommonAppData() + L"\\LumavarDoc\\LumavarDoc.ini";
-    wchar_t buffer[1024] = {};
-    GetPrivateProfileStringW(section, key, L"", buffer, 1024, ini.c_str());
-    return buffer;
-}
-
-struct Search {
-    std::wstring caption;
-    const wchar_t* className;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK VisitTopLevel(HWND window, LPARAM data) {
-    auto* search = reinterpret_cast<Search*>(data);
-    wchar_t className[64] = {};
-    GetClassNameW(window, className, 64);
-    wchar_t caption[256] = {};
-    GetWindowTextW(window, caption, 256);
-    if (search->caption == caption && std::wstring(className) == search->className) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // The plug-in's main window among this thread's windows, shown or hidden.
 HWND MainWindow() {
-    Search search{kCaption, L"LumavarForm"};
-    EnumThreadWindows(GetCurrentThreadId(), &VisitTopLevel, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-BOOL CALLBACK VisitChild(HWND window, LPARAM data) {
-    return VisitTopLevel(window, data);
-}
-
-HWND Child(HWND parent, const std::wstring& caption, const wchar_t* className) {
-    Search search{caption, className};
-    EnumChildWindows(parent, &VisitChild, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-ui::gridmsg::State GridState(HWND grid) {
-    ui::gridmsg::State state{};
-    SendMessageW(grid, ui::gridmsg::GetState, reinterpret_cast<WPARAM>(&state), 0);
-    return state;
-}
-
-std::wstring Cell(HWND grid, int col, int row) {
-    wchar_t buffer[512] = {};
-    ui::gridmsg::CellText request{col, row, buffer, 512};
-    SendMessageW(grid, ui::gridmsg::GetCellText, reinterpret_cast<WPARAM>(&request), 0);
-    return buffer;
-}
-
-std::vector<Row> GridRows(HWND grid) {
-    std::vector<Row> rows;
-    ui::gridmsg::State state = GridState(grid);
-    for (int row = 1; row < state.RowCount; ++row) {
-        rows.push_back(
-            {Cell(grid, 0, row), Cell(grid, 1, row), Cell(grid, 2, row), Cell(grid, 3, row)});
-    }
-    return rows;
-}
-
-std::string Describe(const std::vector<Row>& rows) {
-    std::string text;
-    for (const Row& row : rows) {
-        text += "\n  {";
-        for (const std::wstring& cell : row) {
-            text += " " + Utf8(cell.c_str()) + " |";
-        }
-        text += "}";
-    }
-    return text;
+    return TopLevel(kCaption, L"LumavarForm");
 }
 
 // The message boxes of the double click, answered while their own loop runs.
@@ -178,7 +67,7 @@ std::vector<hostkit::Element> Model() {
 
 int wmain() {
     const std::wstring workbook = ProgramFolder() + L"\\mainwindow\\links.xls";
-    RememberWorkbook(workbook);
+    RememberWorkbook(kModel, workbook);
 
     HWND hostWindow = CreateWindowW(L"STATIC", L"Test host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
                                     400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);

@@ -34,15 +34,13 @@ Bytes Records(std::initializer_list<Bytes> records) {
 
 // A cell's value as "kind:number:text"; a place that the sheet does not hold reads as empty.
 std::string Show(const SheetCells& cells, int row, int column) {
-    static const TCellValue kNone;
-    const TCellValue* found = cells.Find(row, column);
-    const TCellValue* value = found != nullptr ? found : &kNone;
+    const TCellView value = cells.ViewAt(row, column);
     static const char* const kKinds[] = {"empty", "number", "date",   "boolean",
                                          "error", "text",   "formula"};
     char number[32];
-    std::snprintf(number, sizeof number, "%g", value->Number);
-    return std::string(kKinds[static_cast<int>(value->Kind)]) + ":" + number + ":" +
-           ToUtf8(value->Text);
+    std::snprintf(number, sizeof number, "%g", value.Number);
+    return std::string(kKinds[static_cast<int>(value.Kind)]) + ":" + number + ":" +
+           ToUtf8(value.Text);
 }
 
 std::uint32_t RkOfDouble(double value) {

@@ -59,7 +59,11 @@ std::vector<std::u16string> StringsOf(const Bytes& stream) {
     BiffRecord record;
     EXPECT_TRUE(reader.Next(record));
     EXPECT_EQ(record.type, biff::kSst);
-    std::vector<std::u16string> strings = ReadSharedStrings(record);
+    std::shared_ptr<const SharedStrings> table = ReadSharedStrings(record);
+    std::vector<std::u16string> strings;
+    for (std::size_t i = 0; i < table->Count(); ++i) {
+        strings.emplace_back(table->At(i));
+    }
     EXPECT_TRUE(reader.Next(record));
     EXPECT_EQ(record.type, biff::kEof);
     return strings;

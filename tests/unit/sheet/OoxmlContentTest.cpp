@@ -199,3 +199,82 @@ TEST_F(OoxmlContent, TheFormatsLastColumnReadsAndASheetWithoutRowsIsEmpty) {
 }
 
 }  // namespace
+
+// The reader takes the usual compact forms of cells and shared strings whole, and any other
+// form tag by tag: both ways must read the same, errors included.
+TEST_F(OoxmlContent, CellsAndStringsReadTheSameWrittenCompactOrLoose) {
+    const std::vector<std::string> cells{
+        "<c r=\"A1\" t=\"s\"><v>0</v></c>",
+        "<c r=\"B1\"><v>1.5</v></c>",
+        "<c r=\"C1\" t=\"b\"><v>1</v></c>",
+        "<c r=\"D1\" t=\"e\"><v>#N/A</v></c>",
+        "<c r=\"E1\" t=\"str\"><v>x</v></c>",
+        "<c r=\"F1\" t=\"inlineStr\"><v>a &amp; b</v></c>",
+        "<c r=\"G1\" t=\"d\"><v>2024-03-01T12:00:00</v></c>",
+        "<c r=\"H1\" s=\"1\"/>",
+        "<c r=\"I1\"></c>",
+        "<c t='s' r='J1'><v> 1 </v></c>",
+        "<c><v>7</v></c>",
+        "<c r=\"L1\" t=\"n\" x=\"ignored\"><v>-2E-3</v></c>",
+        "<c r=\"M1\" t=\"s\"><v>2</v></c><c r=\"N1\" t=\"s\"><v>3</v></c>",
+        "<c r=\"O1\" t=\"s\"><v>4</v></c><c r=\"P1\" t=\"s\"><v>1</v></c>",
+    };
+    const std::vector<std::string> strings{"<t>plain</t>", "<t xml:space=\"preserve\">  kept  </t>",
+                                           "<t>  trimmed </t>",
+                                           "<t>a_x0041_b &amp; &#233;\xC3\xB1</t>", "<t></t>"};
+    const auto loosen = [](std::string xml) {
+        for (const char* tag : {"<c", "<row", "</row"}) {
+            const std::string_view name = tag;
+            for (std::size_t at = 0; (at = xml.find(name, at)) != std::string::npos;
+                 at += name.size() + 1) {
+                xml.insert(at + name.size(), "\n");
+            }
+        }
+        for (std::size_t at = 0; (at = xml.find("<si>", at)) != std::string::npos; at += 5) {
+            xml.insert(at + 4, "\n");
+        }
+        return xml;
+    };
+    const auto read = [&](const std::string& sheetData, bool loose) {
+        Package package = Package::OneSheet(loose ? loosen(sheetData) : sheetData);
+        package.sharedStrings = Package::SharedStrings(strings);
+        if (loose) {
+            package.sharedStrings = loosen(*package.sharedStrings);
+        }
+        std::string got;
+        try {
+            auto book = Open(package);
+            got = std::to_string(book->SheetRowCount()) + "x" +
+                  std::to_string(book->SheetColumnCount());
+            for (int row = 1; row <= book->SheetRowCount(); ++row) {
+                for (int column = 1; column <= book->SheetColumnCount(); ++column) {
+                    TCellValue value = book->CellValueAt(row, column);
+                    got += " " + std::to_string(static_cast<int>(value.Kind)) + ":" +
+                           ToUtf8(value.Text) + ":" + std::to_string(value.Number);
+                }
+            }
+        } catch (const EXlsError& error) {
+            got = error.what();
+        }
+        return got;
+    };
+    std::string all = "<row r=\"1\">";
+    for (const std::string& cell : cells) {
+        all += cell;
+    }
+    all +=
+        "</row><row r=\"3\" spans=\"1:2\" r=\"9\"><c><v>5</v></c></row><row/>"
+        "<row r='6' ht=\"20\"/>";
+    const std::string compact = read(all, false);
+    EXPECT_NE(compact.find(" 5:plain:"), std::string::npos) << compact;
+    EXPECT_EQ(compact.substr(0, 5), "6x16 ") << compact;
+    EXPECT_EQ(read(all, true), compact);
+    for (const char* bad :
+         {"<c r=\"1A\"><v>1</v></c>", "<c r=\"A1\" t=\"s\"><v>9</v></c>", "<c r=\"A1\" t=\"q\"/>",
+          "<c r=\"A1\"><v>one</v></c>", "</row><row r=\"0\">"}) {
+        const std::string sheetData = std::string("<row r=\"1\">") + bad + "</row>";
+        const std::string error = read(sheetData, false);
+        EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+        EXPECT_EQ(read(sheetData, true), error);
+    }
+}

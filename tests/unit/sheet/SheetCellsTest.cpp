@@ -19,8 +19,10 @@ TEST(SheetCells, FindsCellsThatCameInAnyOrderAndTheLastAtAPlaceHolds) {
     EXPECT_EQ(cells.Find(1, 5)->Text, u"a2");
     EXPECT_EQ(cells.Find(3, 1)->Text, u"b");
     EXPECT_EQ(cells.Find(3, 2)->Kind, TCellKind::Empty);
-    EXPECT_EQ(cells.Find(2, 1), nullptr);
-    EXPECT_EQ(cells.Find(3, 3), nullptr);
+    EXPECT_FALSE(cells.Find(2, 1));
+    EXPECT_FALSE(cells.Find(3, 3));
+    EXPECT_FALSE(cells.Find(1, 0));
+    EXPECT_FALSE(cells.Find(3, -1));
     EXPECT_EQ(cells.RowCount(), 3);
     EXPECT_EQ(cells.ColumnCount(), 5);
 }
@@ -36,7 +38,7 @@ TEST(SheetCells, SharedStringsAreTextCellsCheckedAgainstTheTable) {
     cells.SetSharedCell(2, 1, 2);
     cells.SetSharedCell(4, 2, 0);
     cells.SetSharedCell(4, 3, 1);
-    const TCellValue* two = cells.Find(2, 1);
+    const std::optional<TCellView> two = cells.Find(2, 1);
     EXPECT_EQ(cells.Find(4, 2)->Text, u"zero");
     EXPECT_EQ(two->Text, u"two");  // still valid after another lookup
     EXPECT_EQ(two->Kind, TCellKind::Text);

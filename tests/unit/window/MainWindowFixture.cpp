@@ -12,11 +12,11 @@
 
 namespace {
 
-const char* const kKeys[] = {"IFCFile",        "ExcelFile",        "SelectedItem", "MenuClose",
-                             "MenuExcel",      "AllDocs",          "MenuAbout",    "MenuHelp",
-                             "HeadFeat",       "HeadText",         "HeadDoc",      "HeadType",
-                             "FilterEscel",    "BadExcel",         "NoExcel",      "CannotExec",
-                             "ObjectInfoName", "ObjectInfoDescrip"};
+const char* const kKeys[] = {"IFCFile",        "ExcelFile",         "SelectedItem", "MenuClose",
+                             "MenuExcel",      "AllDocs",           "MenuAbout",    "MenuHelp",
+                             "HeadFeat",       "HeadText",          "HeadDoc",      "HeadType",
+                             "FilterEscel",    "BadExcel",          "NoExcel",      "CannotExec",
+                             "ObjectInfoName", "ObjectInfoDescrip", "SomeDocs",     "CannotOpen"};
 
 }  // namespace
 
@@ -39,6 +39,9 @@ UnicodeString KeyText(const std::string& key) {
     }
     if (key == "NoExcel") {
         return u"Cannot find %s";
+    }
+    if (key == "CannotOpen") {
+        return u"Cannot open %s (100%% sure, %d)";
     }
     return u"<" + FromUtf8(key) + u">";
 }

@@ -1,0 +1,84 @@
+#include "PluginDriver.h"
+
+#include <cstdio>
+
+#include "FormDriver.h"
+#include "common/PluginWindows.h"
+
+namespace e2e {
+namespace {
+
+LPARAM Point(POINT p) {
+    return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
+}
+
+}  // namespace
+
+void ClickCell(HWND grid, int col, int row) {
+    const POINT centre = CellCentre(grid, col, row);
+    SendMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, Point(centre));
+    SendMessageW(grid, WM_LBUTTONUP, 0, Point(centre));
+}
+
+void DoubleClickCell(HWND grid, int col, int row) {
+    const POINT centre = CellCentre(grid, col, row);
+    POINT onScreen = centre;
+    ClientToScreen(grid, &onScreen);
+    SetCursorPos(onScreen.x, onScreen.y);
+    LeftDoubleClick(grid, centre.x, centre.y);
+}
+
+namespace {
+
+struct Script {
+    std::vector<Step> steps;
+    std::size_t next = 0;
+    DWORD deadline = 0;
+    bool stalled = false;
+};
+Script* running = nullptr;
+
+// Closes what is in front: the dialog or form that keeps the action from returning.
+void CloseWhatIsInFront() {
+    if (HWND dialog = FindDialog(L"")) {
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        return;
+    }
+    if (HWND active = GetActiveWindow()) {
+        PostMessageW(active, WM_CLOSE, 0, 0);
+    }
+}
+
+void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    if (running == nullptr) {
+        return;
+    }
+    Script& script = *running;
+    if (script.next < script.steps.size()) {
+        if (script.steps[script.next]()) {
+            ++script.next;
+        }
+    }
+    if (script.next < script.steps.size() && GetTickCount() > script.deadline) {
+        script.stalled = true;
+        CloseWhatIsInFront();
+    }
+}
+
+}  // namespace
+
+bool RunWithSteps(const std::function<void()>& action, std::vector<Step> steps, int milliseconds) {
+    Script script{std::move(steps), 0, GetTickCount() + static_cast<DWORD>(milliseconds), false};
+    running = &script;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, &Tick);
+    action();
+    KillTimer(nullptr, timer);
+    running = nullptr;
+    if (script.next < script.steps.size()) {
+        std::printf("  (stopped at step %u of %u)\n", static_cast<unsigned>(script.next + 1),
+                    static_cast<unsigned>(script.steps.size()));
+    }
+    return !script.stalled && script.next == script.steps.size();
+}
+
+}  // namespace e2e

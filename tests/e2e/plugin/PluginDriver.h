@@ -1,0 +1,24 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <vector>
+
+// The user's mouse on the plug-in's grid, and scripts that answer the plug-in's modal windows.
+namespace e2e {
+
+// A left click on the cell, and a double click with the cursor on the cell, as the user's
+// mouse gives them.
+void ClickCell(HWND grid, int col, int row);
+void DoubleClickCell(HWND grid, int col, int row);
+
+// Steps that run from a timer while the plug-in's modal windows run their own loops. Each step
+// gives true once it has done its part, false to be tried again at the next tick.
+using Step = std::function<bool()>;
+// Runs the action, which returns once the plug-in's modal loops have ended, with the steps
+// ticking meanwhile; gives whether every step was done. When the steps stall past the time
+// limit, whatever dialog or form is in front is closed so that the action can return.
+bool RunWithSteps(const std::function<void()>& action, std::vector<Step> steps, int milliseconds);
+
+}  // namespace e2e
