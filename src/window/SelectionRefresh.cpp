@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <unordered_set>
@@ -9,6 +10,32 @@
 #include "window/TextSearch.h"
 
 namespace {
+
+// The ids met on one climb. A chain that comes back to one of them would never reach the
+// model. The first few are kept in place: a climb seldom goes deeper, and this runs for every
+// pair of link row and element.
+class ClimbedIds {
+public:
+    // False when the id was met before.
+    bool Add(ObjectId id) {
+        const std::size_t kept = std::min(count_, near_.size());
+        for (std::size_t i = 0; i < kept; ++i) {
+            if (near_[i] == id) {
+                return false;
+            }
+        }
+        if (count_ < near_.size()) {
+            near_[count_++] = id;
+            return true;
+        }
+        return far_.insert(id).second;
+    }
+
+private:
+    std::array<ObjectId, 16> near_{};
+    std::size_t count_ = 0;
+    std::unordered_set<ObjectId> far_;
+};
 
 void Fill(ValColumnas& row, const char* featureKey, const ColExcel& link) {
     row.Feature = LanguageText(featureKey);
@@ -92,7 +119,7 @@ void TVentLumavar::FillSelectionDocuments(int count) {
 // id array; two records take turns, so the id is never read from the record being written.
 bool TVentLumavar::MatchElement(const ObjectInfo& info, const ColExcel& L, ValColumnas& R) {
     std::array<ObjectInfo, 2> ancestors{};
-    std::unordered_set<ObjectId> climbed;
+    ClimbedIds climbed;
     const ObjectInfo* current = &info;
     for (std::size_t level = 0;; ++level) {
         if (TextFound(L.Text, current->Name)) {
@@ -104,7 +131,7 @@ bool TVentLumavar::MatchElement(const ObjectInfo& info, const ColExcel& L, ValCo
             return true;
         }
         // A parent chain that comes back to an id of this climb would never reach the model.
-        if (current->ParentId == AllObjectsId || !climbed.insert(current->ParentId).second) {
+        if (current->ParentId == AllObjectsId || !climbed.Add(current->ParentId)) {
             return false;
         }
         ObjectInfo& parent = ancestors[level % 2];

@@ -167,6 +167,18 @@ TEST_F(SelectionMatching, AParentChainThatNeverReachesTheWholeModelEndsTheClimb)
     EXPECT_EQ(CallsOf("get_object_info").size(), 1u + 2 * (2 + 1));
 }
 
+TEST_F(SelectionMatching, ADeepChainIsClimbedWholeAndACycleFarUpStillEndsIt) {
+    // 10 -> 11 -> ... -> 40 -> 25: thirty ancestors, then back into the chain.
+    for (ObjectId id = 10; id <= 40; ++id) {
+        host.Elements.push_back({id, u"Level " + IntToStr(static_cast<int>(id)),
+                                 id == 35 ? u"Deep" : u"", std::nullopt, id == 40 ? 25 : id + 1});
+    }
+    Select({{"Deep", "deep.pdf", "PDF"}, {"Nowhere", "no.pdf", "PDF"}}, {10});
+    EXPECT_EQ(GridRows(), (std::vector<GridRow>{{u"Description", u"Deep", u"deep.pdf", u"PDF"}}));
+    // The records of the selection, 11 to 35 for the first row, 11 to 40 for the second.
+    EXPECT_EQ(CallsOf("get_object_info").size(), 1u + 25 + 30);
+}
+
 TEST_F(SelectionMatching, RecordsThatTheHostDoesNotFillReadAsElementsWithoutTexts) {
     host.Lack("get_object_info");
     UnbindHostApiForTesting();
