@@ -1,8 +1,9 @@
 #include "window/AccentFolding.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
-#include <memory>
+#include <utility>
 
 namespace {
 
@@ -97,25 +98,38 @@ unsigned ComparisonValue(char16_t unit) {
     return unit >= u'a' && unit <= u'z' ? unit - (u'a' - u'A') : unit;
 }
 
-// Folds a copy of the text; short texts stay on the stack.
-class FoldedCopy {
+// The units of a text as folding writes them, one at a time: a comparison stops at the first
+// difference and never copies or folds the rest of either text.
+class FoldedUnits {
 public:
-    explicit FoldedCopy(const char16_t* text) {
-        std::size_t n = Length(text);
-        std::size_t room = 2 * n + 1;
-        if (room > std::size(local_)) {
-            heap_ = std::make_unique<char16_t[]>(room);
-            text_ = heap_.get();
+    explicit FoldedUnits(const char16_t* text) : next_(text) {}
+
+    // The comparison value of the next unit; 0 at the end.
+    unsigned Next() {
+        if (pending_ != 0) {
+            return ComparisonValue(std::exchange(pending_, u'\0'));
         }
-        std::memcpy(text_, text, (n + 1) * sizeof(char16_t));
-        FoldAccents(text_);
+        char16_t unit = *next_;
+        if (unit == 0) {
+            return 0;
+        }
+        ++next_;
+        if (unit >= kTableFirst && unit <= kTableLast) {
+            std::uint16_t entry = kFolding[unit - kTableFirst];
+            if (entry >= 0x100) {
+                const TwoLetterRow& row = kTwoLetter[(entry >> 8) - 1];
+                pending_ = static_cast<char16_t>(row.second);
+                unit = static_cast<char16_t>(row.first);
+            } else if (entry != 0) {
+                unit = static_cast<char16_t>(entry);
+            }
+        }
+        return ComparisonValue(unit);
     }
-    const char16_t* Text() const { return text_; }
 
 private:
-    char16_t local_[257];
-    std::unique_ptr<char16_t[]> heap_;
-    char16_t* text_ = local_;
+    const char16_t* next_;
+    char16_t pending_ = 0;
 };
 
 }  // namespace
@@ -145,20 +159,30 @@ void FoldAccents(char16_t* text) {
 }
 
 int FoldedCompare(const char16_t* first, const char16_t* second) {
-    FoldedCopy a(first);
-    FoldedCopy b(second);
-    const char16_t* p = a.Text();
-    const char16_t* q = b.Text();
+    FoldedUnits a(first);
+    FoldedUnits b(second);
     while (true) {
-        unsigned x = ComparisonValue(*p);
-        unsigned y = ComparisonValue(*q);
+        unsigned x = a.Next();
+        unsigned y = b.Next();
         if (x != y) {
             return x < y ? -1 : 1;
         }
-        if (*p == 0) {
+        if (x == 0) {
             return 0;
         }
-        ++p;
-        ++q;
     }
+}
+
+std::string FoldedSortKey(const char16_t* text) {
+    // Two bytes a unit, the high one first, so that bytes order as the values do; folding at
+    // most doubles the units.
+    std::string key(4 * Length(text), '\0');
+    std::size_t size = 0;
+    FoldedUnits units(text);
+    for (unsigned value = units.Next(); value != 0; value = units.Next()) {
+        key[size++] = static_cast<char>(value >> 8);
+        key[size++] = static_cast<char>(value & 0xFF);
+    }
+    key.resize(size);
+    return key;
 }

@@ -83,6 +83,9 @@ TEST(FoldedCompare, OrdersAsTheGridSortNeeds) {
         EXPECT_EQ(FoldedCompare(c.first.c_str(), c.second.c_str()), c.expected)
             << ToUtf8(c.first) << " vs " << ToUtf8(c.second);
         EXPECT_EQ(Sign(FoldedCompare(c.second.c_str(), c.first.c_str())), -c.expected);
+        EXPECT_EQ(Sign(FoldedSortKey(c.first.c_str()).compare(FoldedSortKey(c.second.c_str()))),
+                  c.expected)
+            << "the sort keys of " << ToUtf8(c.first) << " vs " << ToUtf8(c.second);
     }
 }
 

@@ -67,6 +67,40 @@ TEST_F(GridSort, ClicksOnOneHeaderSortAscendingThenDescendingThenAscending) {
     EXPECT_EQ(Probe().Rows()->Item(0)->Text, u"\u00C1lvaro");
 }
 
+// The header click folds each text once; the rows must still come out exactly as a stable sort
+// with the column's comparator puts them, ties and all.
+TEST_F(GridSort, AHeaderClickOrdersAsTheColumnsComparatorsDo) {
+    const char* const pieces[] = {
+        "\xC3\x81", "a",        "A",        "\xC3\x9F", "ss", "\xC3\x86", "ae",       "\xC3\x9E",
+        "\xC3\xBE", "\xCE\xA9", "\xC3\xBF", "_",        "1",  " ",        "\xC3\xB1", "n"};
+    std::vector<std::vector<std::string>> links;
+    unsigned seed = 7;
+    for (int row = 0; row < 300; ++row) {
+        std::string text;
+        for (int n = 0; n < 1 + row % 4; ++n) {
+            seed = seed * 1103515245u + 12345u;
+            text += pieces[(seed >> 16) % std::size(pieces)];
+        }
+        links.push_back({text, std::to_string(row) + ".pdf", "T"});
+    }
+    AllDocumentsMode = true;
+    TVentLumavar& w = OpenWith(links);
+    const auto order = [&] {
+        std::vector<TObject*> rows;
+        for (int i = 0; i < Probe().Rows()->Count(); ++i) {
+            rows.push_back(Probe().Rows()->Item(i));
+        }
+        return rows;
+    };
+    for (TListSortCompare comparator : {&CompareTextAsc, &CompareTextDesc}) {
+        std::vector<TObject*> expected = order();
+        std::stable_sort(expected.begin(), expected.end(),
+                         [comparator](TObject* a, TObject* b) { return comparator(a, b) < 0; });
+        ASSERT_TRUE(ClickCell(*w.GrdDocs, 1, 0));
+        EXPECT_EQ(order(), expected);
+    }
+}
+
 TEST_F(GridSort, AnotherColumnAfterAnAscendingSortSortsAscending) {
     TVentLumavar& w = OpenWith(kLinks);
     ASSERT_TRUE(ClickCell(*w.GrdDocs, 1, 0));
