@@ -111,7 +111,11 @@ void TStringGrid::SetCells(int col, int row, const UnicodeString& text) {
                                     std::to_string(row) + ")");
     }
     cells_[static_cast<size_t>(row)][static_cast<size_t>(col)] = text;
-    Invalidate();
+    // Only a row on the screen needs painting again. A fill writes every cell of the list, and
+    // each invalidation costs a call of the system (under Wine a round trip to its server).
+    if (row < fixedRows_ || (row >= topRow_ && row <= topRow_ + VisibleRowCount())) {
+        Invalidate();
+    }
 }
 
 // --- Geometry ------------------------------------------------------------------------------
