@@ -11,6 +11,9 @@
 # runs after a warm-up run, and the peak resident memory. The data and the figures stay under
 # build/bench. BENCH_RUNS sets the in-process runs (9), BENCH_PROCESS_RUNS the whole-process
 # runs of the fast readers (21) and BENCH_SLOW_RUNS those of Python and LibreOffice (5).
+# Then the main window's own work (bench/window/): the selection refresh in its worst case with
+# the host calls it makes, the header-click sort of the .xlsx's 100,000 rows, and under Wine
+# the grid of those rows filled and painted by the Windows build of the window framework.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -98,3 +101,29 @@ row "LibreOffice to CSV .xls" "$(value median_ms "$lo_xls")" "$(value peak_mb "$
     "ours is $(ratio "$(value median_ms "$lo_xls")" "$(value median_ms "$ours_xls")")x faster"
 echo
 echo "Peak memory target: under 120 MB (114.4 MiB)."
+
+echo
+echo "== window and grid (median of ${BENCH_RUNS:-9} runs)"
+refresh=$(build/bench/window/bench_window refresh)
+sort=$(build/bench/window/bench_window sort "$xlsx")
+cmake -S bench -B build/bench-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw-i686.cmake" >/dev/null
+cmake --build build/bench-windows --target bench_grid
+export WINEPREFIX=${WINEPREFIX:-$PWD/build/bench-windows/wineprefix}
+trap 'wineserver -k 2>/dev/null || true' EXIT
+grid=$(scripts/wine-run.sh build/bench-windows/window/bench_grid.exe "Z:$PWD/$xlsx" | tr -d '\r')
+
+echo
+printf '%-44s %9s ms  %s\n' "RefreshSelection, worst case" "$(value median_ms "$refresh")" \
+    "$(value links "$refresh") links x $(value selected "$refresh") elements x $(value depth "$refresh") ancestors (target 100)"
+echo "  host calls of one refresh: get_selected $(value calls_get_selected "$refresh"), get_object_info $(value calls_get_object_info "$refresh"), get_text $(value calls_get_text "$refresh")"
+printf '%-44s %9s ms  %s\n' "header click, text, ascending" "$(value text_ascending_ms "$sort")" \
+    "$(value rows "$sort") rows, sort and refill (target 300)"
+printf '%-44s %9s ms\n' "header click, text, descending" "$(value text_descending_ms "$sort")"
+printf '%-44s %9s ms\n' "header click, document, ascending" "$(value doc_ascending_ms "$sort")"
+printf '%-44s %9s ms\n' "all-documents fill (headless grid)" "$(value fill_ms "$sort")"
+printf '%-44s %9s ms  %s\n' "Wine: fill the grid" "$(value fill_ms "$grid")" \
+    "$(value rows "$grid") rows, a grid of $(value grid_width "$grid") x $(value grid_height "$grid") pixels"
+printf '%-44s %9s ms\n' "Wine: paint one screen of it" "$(value paint_ms "$grid")"
+printf '%-44s %9s ms  peak %s MiB\n' "Wine: header click (sort, refill, paint)" \
+    "$(value click_ms "$grid")" "$(value peak_mb "$grid")"
