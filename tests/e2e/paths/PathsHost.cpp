@@ -3,9 +3,6 @@
 // keeps the paths whole in its settings and shows no message.
 #include <windows.h>
 
-#include <shlobj.h>
-
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,7 +10,8 @@
 #include "HostKit.h"
 #include "common/Check.h"
 #include "common/Plugin.h"
-#include "platform/ui/GridMessages.h"
+#include "common/PluginWindows.h"
+#include "common/Settings.h"
 
 using namespace e2e;
 
@@ -24,16 +22,6 @@ const std::wstring kCaption = L"Document manager";
 // The first link text of tests/fixtures/xls/links.xls.
 const std::wstring kWall =
     L"Muro cortina fachada norte \u2013 \u00e1\u00e9\u00ed\u00f3\u00fa \u00f1 \u00e7";
-
-std::wstring CommonAppData() {
-    wchar_t buffer[MAX_PATH] = {};
-    SHGetFolderPathW(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buffer);
-    return buffer;
-}
-
-std::wstring IniPath() {
-    return CommonAppData() + L"\\LumavarDoc\\LumavarDoc.ini";
-}
 
 // Makes every level of a folder; gives whether the folder is there.
 bool MakeFolders(const std::wstring& folder) {
@@ -78,70 +66,6 @@ bool Install(const std::wstring& folder) {
                      (data + L"\\lang.en").c_str(), FALSE);
 }
 
-// The settings ini as an earlier session left it: the workbook of the model in the second entry.
-void RememberWorkbook(const std::wstring& model, const std::wstring& workbook) {
-    CreateDirectoryW((CommonAppData() + L"\\LumavarDoc").c_str(), nullptr);
-    const std::wstring ini = IniPath();
-    std::ofstream(ini.c_str(), std::ios::binary | std::ios::trunc) << "\xFF\xFE";
-    const std::wstring entries[][2] = {{L"C:\\models\\other.ifc", L"C:\\w\\other.xlsx"},
-                                       {model, workbook}};
-    int number = 0;
-    for (const auto& entry : entries) {
-        const std::wstring section = L"History" + std::to_wstring(++number);
-        WritePrivateProfileStringW(section.c_str(), L"Ifc", entry[0].c_str(), ini.c_str());
-        WritePrivateProfileStringW(section.c_str(), L"Excel", entry[1].c_str(), ini.c_str());
-        WritePrivateProfileStringW(section.c_str(), L"Value", L"0", ini.c_str());
-        WritePrivateProfileStringW(section.c_str(), L"Doc", L"1", ini.c_str());
-        WritePrivateProfileStringW(section.c_str(), L"Type", L"2", ini.c_str());
-    }
-    WritePrivateProfileStringW(nullptr, nullptr, nullptr, ini.c_str());
-}
-
-std::wstring IniValue(const wchar_t* section, const wchar_t* key) {
-    std::vector<wchar_t> buffer(4096);
-    GetPrivateProfileStringW(section, key, L"", buffer.data(), static_cast<DWORD>(buffer.size()),
-                             IniPath().c_str());
-    return buffer.data();
-}
-
-struct Search {
-    std::wstring caption;
-    const wchar_t* className;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK Visit(HWND window, LPARAM data) {
-    auto* search = reinterpret_cast<Search*>(data);
-    wchar_t className[64] = {};
-    GetClassNameW(window, className, 64);
-    wchar_t caption[256] = {};
-    GetWindowTextW(window, caption, 256);
-    if (search->caption == caption && std::wstring(className) == search->className) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND MainWindow() {
-    Search search{kCaption, L"LumavarForm"};
-    EnumThreadWindows(GetCurrentThreadId(), &Visit, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-HWND Grid(HWND main) {
-    Search search{L"", L"LumavarGrid"};
-    EnumChildWindows(main, &Visit, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-std::wstring Cell(HWND grid, int col, int row) {
-    wchar_t buffer[512] = {};
-    ui::gridmsg::CellText request{col, row, buffer, 512};
-    SendMessageW(grid, ui::gridmsg::GetCellText, reinterpret_cast<WPARAM>(&request), 0);
-    return buffer;
-}
-
 // Message boxes that the plug-in shows meanwhile: answered, and their texts kept.
 std::vector<std::wstring> boxes;
 void CALLBACK CloseBoxes(HWND, UINT, UINT_PTR, DWORD) {
@@ -182,7 +106,7 @@ void Run(const std::string& where, HWND hostWindow, const std::wstring& install,
     hostkit::ClickButton();
     Pump(200);
     KillTimer(nullptr, timer);
-    HWND main = MainWindow();
+    HWND main = TopLevel(kCaption, L"LumavarForm");
     Check(main != nullptr, where + ": the main window opens");
     std::string shown;
     for (const std::wstring& box : boxes) {
@@ -190,7 +114,7 @@ void Run(const std::string& where, HWND hostWindow, const std::wstring& install,
     }
     Check(boxes.empty(), where + ": no message box" + shown);
     if (main != nullptr) {
-        CheckEqual(Utf8(Cell(Grid(main), 1, 1).c_str()), Utf8(kWall.c_str()),
+        CheckEqual(Utf8(Cell(Child(main, L"", L"LumavarGrid"), 1, 1).c_str()), Utf8(kWall.c_str()),
                    where + ": the remembered workbook's row is listed");
     }
     CheckEqual(Utf8(IniValue(L"History1", L"Ifc").c_str()), Utf8(model.c_str()),
