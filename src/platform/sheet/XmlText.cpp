@@ -62,55 +62,6 @@ char32_t EntityValue(std::string_view name) {
     return value == 0 || value > 0x10FFFF ? char32_t{kReplacement} : value;
 }
 
-// Writes one code point as UTF-16 at out and gives the units written.
-std::size_t PutCodePoint(char32_t code, char16_t* out) {
-    if (code >= 0xD800 && code <= 0xDFFF) {
-        code = kReplacement;
-    }
-    if (code < 0x10000) {
-        out[0] = static_cast<char16_t>(code);
-        return 1;
-    }
-    code -= 0x10000;
-    out[0] = static_cast<char16_t>(0xD800 + (code >> 10));
-    out[1] = static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-    return 2;
-}
-
-// Decodes one UTF-8 sequence at raw[i] (not ASCII) and moves i past it.
-char32_t Utf8CodePoint(std::string_view raw, std::size_t& i) {
-    auto lead = static_cast<unsigned char>(raw[i]);
-    std::size_t length = 0;
-    char32_t code = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        code = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        code = lead & 0x07;
-    } else {
-        ++i;
-        return kReplacement;
-    }
-    if (raw.size() - i < length) {
-        ++i;
-        return kReplacement;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        auto next = static_cast<unsigned char>(raw[i + k]);
-        if ((next & 0xC0) != 0x80) {
-            ++i;
-            return kReplacement;
-        }
-        code = (code << 6) | (next & 0x3F);
-    }
-    i += length;
-    return code > 0x10FFFF ? char32_t{kReplacement} : code;
-}
-
 bool IsXmlSpace(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
@@ -198,7 +149,7 @@ void AppendText(std::string_view raw, UnicodeString& out, bool entities) {
                 *write++ = u'&';
                 ++p;
             } else {
-                write += PutCodePoint(value, write);
+                write += EncodeUtf16(value, write);
                 p += semicolon + 1;
             }
         } else if (char16_t accented = TwoByteSequence(p, end)) {
@@ -208,7 +159,7 @@ void AppendText(std::string_view raw, UnicodeString& out, bool entities) {
         } else {
             std::string_view rest(p, static_cast<std::size_t>(end - p));
             std::size_t used = 0;
-            write += PutCodePoint(Utf8CodePoint(rest, used), write);
+            write += EncodeUtf16(DecodeUtf8(rest, used), write);
             p += used;
         }
     }

@@ -1,0 +1,13 @@
+#include "platform/os/CodePage.h"
+
+namespace os {
+
+UnicodeString FromAnsi(const char* text) {
+    return text ? FromAnsi(std::string_view(text)) : UnicodeString();
+}
+
+UnicodeString AnsiRoundTrip(std::u16string_view text) {
+    return FromAnsi(ToAnsi(text));
+}
+
+}  // namespace os
