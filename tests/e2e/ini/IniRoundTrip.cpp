@@ -7,6 +7,7 @@
 #include <climits>
 #include <vector>
 
+#include "IniQuirks.h"
 #include "common/Check.h"
 #include "platform/rtl/FileSystem.h"
 #include "platform/rtl/IniFile.h"
@@ -149,35 +150,11 @@ void CheckRules(const UnicodeString& folder) {
 // The same file and expectations as the portable build's test of the system's rules.
 void CheckQuirks(const UnicodeString& fixtures) {
     TIniFile ini(fixtures + u"\\quirks.ini");
-    CheckEqual(Sections(ini),
-               (std::vector<UnicodeString>{u"Dup", u"dup", u"Padded", u"Tail", u"K", u"Latin1"}),
-               "quirks: sections");
-    struct Case {
-        const char16_t* section;
-        const char16_t* key;
-        const char16_t* expected;
-    };
-    for (const Case& c : std::vector<Case>{
-             {u"Dup", u"k", u"first"},
-             {u"DUP", u"K", u"first"},
-             {u"dup", u"k2", u"<default>"},
-             {u" Dup ", u"  k ", u"first"},
-             {u"Dup", u"Spaced Key", u"spaced value"},
-             {u"Dup", u";comment", u"not special"},
-             {u"Dup", u"noequals", u"<default>"},
-             {u"Dup", u"quoted", u"  q  "},
-             {u"Dup", u"single", u"x"},
-             {u"Dup", u"half", u"\"abc"},
-             {u"Dup", u"empty", u""},
-             {u"Dup", u"missing", u"<default>"},
-             {u"Padded", u"p", u"1"},
-             {u"Tail", u"t", u"1"},
-             {u"Open", u"o", u"<default>"},
-             {u"", u"e", u"<default>"},
-             {u"", u"orphan", u"before"},
-             {u"K", u"k", u"upper"},
-             {u"Latin1", u"name", u"Caf\u00E9 \u20AC \u0081"},
-         }) {
+    CheckEqual(
+        Sections(ini),
+        std::vector<UnicodeString>(ini_quirks::Sections().begin(), ini_quirks::Sections().end()),
+        "quirks: sections");
+    for (const ini_quirks::Case& c : ini_quirks::Cases()) {
         CheckEqual(ini.ReadString(c.section, c.key, u"<default>"), UnicodeString(c.expected),
                    "quirks: [" + Utf8(c.section) + "] " + Utf8(c.key));
     }

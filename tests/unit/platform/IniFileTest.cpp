@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 
+#include "IniQuirks.h"
 #include "platform/os/portable/SystemStandIn.h"
 #include "platform/rtl/IniFile.h"
 #include "support/TempFolder.h"
@@ -209,34 +210,9 @@ TEST(IniTextToInteger, TakesDecimalAndHexadecimalAsTheRunTimeLibraryDoes) {
 // reads the same file with the same expectations.
 TEST_F(IniFileTest, ReadsAFileByTheSystemsRules) {
     TIniFile ini(FromUtf8(kFixtures + "quirks.ini"));
-    EXPECT_EQ(Sections(ini),
-              (std::vector<UnicodeString>{u"Dup", u"dup", u"Padded", u"Tail", u"K", u"Latin1"}));
-    struct Case {
-        const char16_t* section;
-        const char16_t* key;
-        const char16_t* expected;
-    };
-    for (const Case& c : std::vector<Case>{
-             {u"Dup", u"k", u"first"},
-             {u"DUP", u"K", u"first"},
-             {u"dup", u"k2", u"<default>"},
-             {u" Dup ", u"  k ", u"first"},
-             {u"Dup", u"Spaced Key", u"spaced value"},
-             {u"Dup", u";comment", u"not special"},
-             {u"Dup", u"noequals", u"<default>"},
-             {u"Dup", u"quoted", u"  q  "},
-             {u"Dup", u"single", u"x"},
-             {u"Dup", u"half", u"\"abc"},
-             {u"Dup", u"empty", u""},
-             {u"Dup", u"missing", u"<default>"},
-             {u"Padded", u"p", u"1"},
-             {u"Tail", u"t", u"1"},
-             {u"Open", u"o", u"<default>"},
-             {u"", u"e", u"<default>"},
-             {u"", u"orphan", u"before"},
-             {u"K", u"k", u"upper"},
-             {u"Latin1", u"name", u"Caf\u00E9 \u20AC \u0081"},
-         }) {
+    EXPECT_EQ(Sections(ini), std::vector<UnicodeString>(ini_quirks::Sections().begin(),
+                                                        ini_quirks::Sections().end()));
+    for (const ini_quirks::Case& c : ini_quirks::Cases()) {
         EXPECT_EQ(ini.ReadString(c.section, c.key, u"<default>"), c.expected)
             << ToUtf8(c.section) << "/" << ToUtf8(c.key);
     }
