@@ -6,7 +6,7 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build make g++-mingw-w64-i686 mingw-w64-i686-dev binutils-mingw-w64-i686
-    libz-mingw-w64-dev librapidxml-dev zip groff ghostscript)
+    libz-mingw-w64-dev zip groff ghostscript)
 native_packages=(g++ libgtest-dev libgmock-dev googletest zlib1g-dev libxlsxwriter-dev
     libfreexl-dev pkgconf clang libclang-rt-14-dev)
 wine_packages=(wine wine32:i386 xvfb xauth x11-apps imagemagick)
