@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "IniQuirks.h"
+#include "IniRoundTripScript.h"
 #include "common/Check.h"
 #include "platform/rtl/FileSystem.h"
 #include "platform/rtl/IniFile.h"
@@ -42,21 +43,6 @@ std::vector<UnicodeString> Sections(const TIniFile& ini) {
     return names;
 }
 
-// The same writes as the portable build's test of its committed file.
-void WriteScript(TIniFile& ini) {
-    ini.WriteString(u"History1", u"Ifc", u"C:\\Proyectos\\Edificio Ñandú\\模型 A.ifc");
-    ini.WriteString(u"History1", u"Excel", u"D:\\Документы\\связи €.xlsx");
-    ini.WriteInteger(u"History1", u"Value", 0);
-    ini.WriteInteger(u"History1", u"Doc", 3);
-    ini.WriteInteger(u"History1", u"Type", 12);
-    ini.WriteString(u"History2", u"Ifc", u"\\\\server\\share\\plan \U0001F3D7.ifc");
-    ini.WriteString(u"History2", u"Excel", u"");
-    ini.WriteInteger(u"History2", u"Value", INT_MAX);
-    ini.WriteInteger(u"History2", u"Doc", INT_MIN);
-    ini.WriteString(u"Other", u"note", u"kept");
-    ini.WriteInteger(u"History1", u"Value", 1);
-}
-
 void CheckScript(const TIniFile& ini, const std::string& which) {
     CheckEqual(Sections(ini), (std::vector<UnicodeString>{u"History1", u"History2", u"Other"}),
                which + ": sections");
@@ -83,7 +69,7 @@ void CheckRoundTrip(const UnicodeString& folder) {
         Check(!FileExists(path), "making a TIniFile does not touch the disk");
         Check(Sections(ini).empty(), "a missing file has no sections");
         CheckEqual(ini.ReadInteger(u"History1", u"Value", -1), -1, "a missing file gives defaults");
-        WriteScript(ini);
+        WriteRoundTripScript(ini);
         CheckScript(ini, "own file");
     }
     std::vector<std::uint8_t> bytes = ReadFileBytes(path);
@@ -187,7 +173,7 @@ int wmain(int argc, wchar_t** argv) {
             UnicodeString path = WindowsPath(argv[2]);
             DeleteFileW(reinterpret_cast<const wchar_t*>(path.c_str()));
             TIniFile ini(path);
-            WriteScript(ini);
+            WriteRoundTripScript(ini);
             return 0;
         }
         if (argc != 2) {

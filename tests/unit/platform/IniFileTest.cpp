@@ -6,6 +6,7 @@
 #include <random>
 
 #include "IniQuirks.h"
+#include "IniRoundTripScript.h"
 #include "platform/os/portable/SystemStandIn.h"
 #include "platform/rtl/IniFile.h"
 #include "support/TempFolder.h"
@@ -276,17 +277,7 @@ TEST_F(IniFileTest, ReadsTheFileThatTheWindowsBuildWrote) {
 TEST_F(IniFileTest, WritesTheFileThatTheWindowsBuildReads) {
     {
         TIniFile ini(folder.File("portable.ini"));
-        ini.WriteString(u"History1", u"Ifc", u"C:\\Proyectos\\Edificio Ñandú\\模型 A.ifc");
-        ini.WriteString(u"History1", u"Excel", u"D:\\Документы\\связи €.xlsx");
-        ini.WriteInteger(u"History1", u"Value", 0);
-        ini.WriteInteger(u"History1", u"Doc", 3);
-        ini.WriteInteger(u"History1", u"Type", 12);
-        ini.WriteString(u"History2", u"Ifc", u"\\\\server\\share\\plan \U0001F3D7.ifc");
-        ini.WriteString(u"History2", u"Excel", u"");
-        ini.WriteInteger(u"History2", u"Value", INT_MAX);
-        ini.WriteInteger(u"History2", u"Doc", INT_MIN);
-        ini.WriteString(u"Other", u"note", u"kept");
-        ini.WriteInteger(u"History1", u"Value", 1);
+        WriteRoundTripScript(ini);
     }
     std::ifstream committed(kFixtures + "written-by-portable.ini", std::ios::binary);
     EXPECT_EQ(folder.Read("portable.ini"),
