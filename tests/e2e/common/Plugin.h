@@ -40,5 +40,7 @@ std::wstring ProgramFolder();
 Plugin LoadPlugin(const std::wstring& path);
 // The names in a loaded module's export table, in table order.
 std::vector<std::string> ExportedNames(HMODULE module);
+// The DLLs in a loaded module's import table, as the table names them.
+std::vector<std::string> ImportedDllNames(HMODULE module);
 
 }  // namespace e2e

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "HostKit.h"
 #include "common/Check.h"
@@ -24,6 +25,15 @@ int wmain() {
         "get_api_verion", "get_plugin_info",      "on_drag_enter",  "on_drag_over",
         "on_drop",        "on_gui_colors_change", "on_plugin_load", "on_plugin_unload"};
     CheckEqual(names, expected, "the export table holds exactly the eight names");
+    for (std::string name : ImportedDllNames(plugin.Module)) {
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        static const std::vector<std::string> windows = {
+            "kernel32.dll", "user32.dll",  "gdi32.dll",   "comctl32.dll",
+            "comdlg32.dll", "shell32.dll", "version.dll", "msvcrt.dll"};
+        Check(std::find(windows.begin(), windows.end(), name) != windows.end(),
+              "imports only Windows' own DLLs: " + name);
+    }
     if (!plugin.AllExportsFound()) {
         return Summary();
     }
