@@ -2,9 +2,22 @@
 
 #include <vector>
 
+#include "platform/rtl/IniFile.h"
+
 // What tests/fixtures/ini/quirks.ini reads as by the system's profile rules: one table for the
 // native ini and for the system's own functions under Wine.
 namespace ini_quirks {
+
+// The file's section names, in file order.
+inline std::vector<UnicodeString> Sections(const TIniFile& ini) {
+    TStringList list;
+    ini.ReadSections(list);
+    std::vector<UnicodeString> names;
+    for (int i = 0; i < list.Count(); ++i) {
+        names.push_back(list[i]);
+    }
+    return names;
+}
 
 struct Case {
     const char16_t* section;
@@ -12,7 +25,7 @@ struct Case {
     const char16_t* expected;  // "<default>" when the default comes back
 };
 
-inline const std::vector<const char16_t*>& Sections() {
+inline const std::vector<const char16_t*>& ExpectedSections() {
     static const std::vector<const char16_t*> sections{u"Dup",  u"dup", u"Padded",
                                                        u"Tail", u"K",   u"Latin1"};
     return sections;

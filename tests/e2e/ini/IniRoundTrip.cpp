@@ -33,18 +33,9 @@ UnicodeString WindowsPath(const wchar_t* argument) {
     return FromW(path);
 }
 
-std::vector<UnicodeString> Sections(const TIniFile& ini) {
-    TStringList list;
-    ini.ReadSections(list);
-    std::vector<UnicodeString> names;
-    for (int i = 0; i < list.Count(); ++i) {
-        names.push_back(list[i]);
-    }
-    return names;
-}
-
 void CheckScript(const TIniFile& ini, const std::string& which) {
-    CheckEqual(Sections(ini), (std::vector<UnicodeString>{u"History1", u"History2", u"Other"}),
+    CheckEqual(ini_quirks::Sections(ini),
+               (std::vector<UnicodeString>{u"History1", u"History2", u"Other"}),
                which + ": sections");
     CheckEqual(ini.ReadString(u"History1", u"Ifc", u""),
                UnicodeString(u"C:\\Proyectos\\Edificio Ñandú\\模型 A.ifc"), which + ": Ifc");
@@ -67,7 +58,7 @@ void CheckRoundTrip(const UnicodeString& folder) {
     {
         TIniFile ini(path);
         Check(!FileExists(path), "making a TIniFile does not touch the disk");
-        Check(Sections(ini).empty(), "a missing file has no sections");
+        Check(ini_quirks::Sections(ini).empty(), "a missing file has no sections");
         CheckEqual(ini.ReadInteger(u"History1", u"Value", -1), -1, "a missing file gives defaults");
         WriteRoundTripScript(ini);
         CheckScript(ini, "own file");
@@ -136,10 +127,10 @@ void CheckRules(const UnicodeString& folder) {
 // The same file and expectations as the portable build's test of the system's rules.
 void CheckQuirks(const UnicodeString& fixtures) {
     TIniFile ini(fixtures + u"\\quirks.ini");
-    CheckEqual(
-        Sections(ini),
-        std::vector<UnicodeString>(ini_quirks::Sections().begin(), ini_quirks::Sections().end()),
-        "quirks: sections");
+    CheckEqual(ini_quirks::Sections(ini),
+               std::vector<UnicodeString>(ini_quirks::ExpectedSections().begin(),
+                                          ini_quirks::ExpectedSections().end()),
+               "quirks: sections");
     for (const ini_quirks::Case& c : ini_quirks::Cases()) {
         CheckEqual(ini.ReadString(c.section, c.key, u"<default>"), UnicodeString(c.expected),
                    "quirks: [" + Utf8(c.section) + "] " + Utf8(c.key));

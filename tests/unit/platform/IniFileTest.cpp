@@ -25,16 +25,6 @@ inline std::string Utf16Bytes(const std::u16string& text) {
 
 const std::string kFixtures = LUMAVAR_FIXTURE_DIR "/ini/";
 
-std::vector<UnicodeString> Sections(const TIniFile& ini) {
-    TStringList list;
-    ini.ReadSections(list);
-    std::vector<UnicodeString> names;
-    for (int i = 0; i < list.Count(); ++i) {
-        names.push_back(list[i]);
-    }
-    return names;
-}
-
 class IniFileTest : public ::testing::Test {
 protected:
     void SetUp() override { os::standin::ResetServices(); }
@@ -44,7 +34,7 @@ protected:
 TEST_F(IniFileTest, AMissingFileReadsAsEmptyAndIsNeverCreatedByReading) {
     {
         TIniFile ini(folder.File("settings.ini"));
-        EXPECT_TRUE(Sections(ini).empty());
+        EXPECT_TRUE(ini_quirks::Sections(ini).empty());
         EXPECT_EQ(ini.ReadString(u"History1", u"Ifc", u""), u"");
         EXPECT_EQ(ini.ReadString(u"History1", u"Ifc", u"fallback"), u"fallback");
         EXPECT_EQ(ini.ReadInteger(u"History1", u"Value", -1), -1);
@@ -96,7 +86,7 @@ TEST_F(IniFileTest, AWriteChangesOneLineAndLeavesEveryOtherByteAsItWas) {
               "[History3]\r\n"
               "Ifc=C:\\three.ifc\r\n");
     EXPECT_EQ(ini.ReadString(u"Unrelated", u"x", u""), u"été");
-    EXPECT_EQ(Sections(ini),
+    EXPECT_EQ(ini_quirks::Sections(ini),
               (std::vector<UnicodeString>{u"History1", u"Unrelated", u"History2", u"History3"}));
 }
 
@@ -141,7 +131,7 @@ TEST_F(IniFileTest, WritingNeverErasesSectionsOrKeys) {
     for (int n = 1; n <= 3; ++n) {
         ini.WriteString(u"History" + IntToStr(n), u"Ifc", u"new" + IntToStr(n));
     }
-    EXPECT_EQ(Sections(ini).size(), 6u);
+    EXPECT_EQ(ini_quirks::Sections(ini).size(), 6u);
     EXPECT_EQ(ini.ReadString(u"History3", u"Ifc", u""), u"new3");
     EXPECT_EQ(ini.ReadString(u"History4", u"Ifc", u""), u"old4");
     EXPECT_EQ(ini.ReadString(u"History5", u"Ifc", u""), u"old5");
@@ -160,7 +150,7 @@ TEST_F(IniFileTest, AFailedWriteRaisesWithTheFilesPath) {
             EXPECT_EQ(std::string(error.what()), "Unable to write to " + ToUtf8(path));
         }
         EXPECT_EQ(ini.ReadString(u"History1", u"Ifc", u"none"), u"none");
-        EXPECT_TRUE(Sections(ini).empty());
+        EXPECT_TRUE(ini_quirks::Sections(ini).empty());
     }
 }
 
@@ -211,8 +201,9 @@ TEST(IniTextToInteger, TakesDecimalAndHexadecimalAsTheRunTimeLibraryDoes) {
 // reads the same file with the same expectations.
 TEST_F(IniFileTest, ReadsAFileByTheSystemsRules) {
     TIniFile ini(FromUtf8(kFixtures + "quirks.ini"));
-    EXPECT_EQ(Sections(ini), std::vector<UnicodeString>(ini_quirks::Sections().begin(),
-                                                        ini_quirks::Sections().end()));
+    EXPECT_EQ(ini_quirks::Sections(ini),
+              std::vector<UnicodeString>(ini_quirks::ExpectedSections().begin(),
+                                         ini_quirks::ExpectedSections().end()));
     for (const ini_quirks::Case& c : ini_quirks::Cases()) {
         EXPECT_EQ(ini.ReadString(c.section, c.key, u"<default>"), c.expected)
             << ToUtf8(c.section) << "/" << ToUtf8(c.key);
@@ -234,7 +225,7 @@ TEST_F(IniFileTest, ReadsGarbageAndHugeFilesWithoutHarm) {
                                       std::string("\xEF\xBB\xBF"), std::string("\xFF\xFE[")}) {
         folder.Write("garbage.ini", prefix + garbage + "\n[Last]\nk=v\n");
         TIniFile ini(folder.File("garbage.ini"));
-        Sections(ini);
+        ini_quirks::Sections(ini);
         ini.ReadString(u"Last", u"k", u"");
         ini.WriteString(u"Mine", u"k", u"written");
         EXPECT_EQ(ini.ReadString(u"Mine", u"k", u""), u"written");
@@ -246,7 +237,7 @@ TEST_F(IniFileTest, ReadsGarbageAndHugeFilesWithoutHarm) {
     }
     folder.Write("big.ini", big);
     TIniFile ini(folder.File("big.ini"));
-    EXPECT_EQ(Sections(ini).size(), 20000u);
+    EXPECT_EQ(ini_quirks::Sections(ini).size(), 20000u);
     EXPECT_EQ(ini.ReadInteger(u"S19999", u"k", -1), 19999);
 
     // Far beyond any settings file: not read, and not rewritten.
@@ -258,7 +249,8 @@ TEST_F(IniFileTest, ReadsGarbageAndHugeFilesWithoutHarm) {
 // The file that tests/e2e/ini wrote with the system's profile functions under Wine.
 TEST_F(IniFileTest, ReadsTheFileThatTheWindowsBuildWrote) {
     TIniFile ini(FromUtf8(kFixtures + "written-by-windows.ini"));
-    EXPECT_EQ(Sections(ini), (std::vector<UnicodeString>{u"History1", u"History2", u"Other"}));
+    EXPECT_EQ(ini_quirks::Sections(ini),
+              (std::vector<UnicodeString>{u"History1", u"History2", u"Other"}));
     EXPECT_EQ(ini.ReadString(u"History1", u"Ifc", u""),
               u"C:\\Proyectos\\Edificio Ñandú\\模型 A.ifc");
     EXPECT_EQ(ini.ReadString(u"History1", u"Excel", u""), u"D:\\Документы\\связи €.xlsx");
