@@ -106,12 +106,17 @@ echo
 echo "== window and grid (median of ${BENCH_RUNS:-9} runs)"
 refresh=$(build/bench/window/bench_window refresh)
 sort=$(build/bench/window/bench_window sort "$xlsx")
-cmake -S bench -B build/bench-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-mingw-i686.cmake" >/dev/null
-cmake --build build/bench-windows --target bench_grid
-export WINEPREFIX=${WINEPREFIX:-$PWD/build/bench-windows/wineprefix}
+# The 32-bit build where this machine runs 32-bit programs, else a 64-bit one.
+source scripts/lib/wine-arch.sh
+LUMAVAR_WINE_ARCH=$(lumavar_wine_arch)
+export LUMAVAR_WINE_ARCH
+bench_windows=build/bench-$(basename "$(lumavar_windows_build "$LUMAVAR_WINE_ARCH")")
+cmake -S bench -B "$bench_windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/$(lumavar_windows_toolchain "$LUMAVAR_WINE_ARCH")" >/dev/null
+cmake --build "$bench_windows" --target bench_grid
+export WINEPREFIX=${WINEPREFIX:-$PWD/$bench_windows/wineprefix}
 trap 'wineserver -k 2>/dev/null || true' EXIT
-grid=$(scripts/wine-run.sh build/bench-windows/window/bench_grid.exe "Z:$PWD/$xlsx" | tr -d '\r')
+grid=$(scripts/wine-run.sh "$bench_windows/window/bench_grid.exe" "Z:$PWD/$xlsx" | tr -d '\r')
 
 echo
 printf '%-44s %9s ms  %s\n' "RefreshSelection, worst case" "$(value median_ms "$refresh")" \

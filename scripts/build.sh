@@ -10,13 +10,7 @@ cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake
 cmake --build build/windows --target lumavar_product
 
-# The host loads the DLL alone: it may need nothing but Windows' own DLLs.
-imports=$(i686-w64-mingw32-objdump -p build/windows/bin/LumavarDoc.dll | sed -n 's/^\s*DLL Name: //p')
-foreign=$(grep -viE '^(kernel32|user32|gdi32|comctl32|comdlg32|shell32|version|msvcrt|advapi32|ole32|msimg32)\.dll$' <<<"$imports" || true)
-if [[ -n "$foreign" ]]; then
-    echo "LumavarDoc.dll imports DLLs that Windows does not ship: $foreign" >&2
-    exit 1
-fi
+scripts/check-dll.sh build/windows/bin/LumavarDoc.dll
 
 rm -rf dist
 cmake --install build/windows --prefix dist --component product

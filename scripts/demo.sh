@@ -4,8 +4,10 @@
 # and the front door selected.
 #   scripts/demo.sh [devhost options]      e.g. scripts/demo.sh --lang es
 # Linux: under Wine, on the display in $DISPLAY; without one, on a virtual display, which saves
-# a screenshot to build/demo-screenshot.png and quits. Windows (Git Bash): natively, from a
-# build/windows/bin made on Linux or with a MSYS2 MINGW32 toolchain on the PATH.
+# a screenshot to build/demo-screenshot.png and quits. On a machine that cannot run 32-bit
+# programs, a 64-bit build of the host and the plug-in runs in 64-bit Wine instead.
+# Windows (Git Bash): natively, from a build/windows/bin made on Linux or with a MSYS2 MINGW32
+# toolchain on the PATH.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 root=$PWD
@@ -15,14 +17,27 @@ case "$(uname -s)" in
     *) on_windows=0 ;;
 esac
 
+windows_build=build/windows
+if [[ $on_windows -eq 0 ]]; then
+    source scripts/lib/wine-arch.sh
+    LUMAVAR_WINE_ARCH=$(lumavar_wine_arch)
+    export LUMAVAR_WINE_ARCH
+    windows_build=$(lumavar_windows_build "$LUMAVAR_WINE_ARCH")
+    if [[ $LUMAVAR_WINE_ARCH == win32 ]]; then
+        echo "*** the 32-bit development host and plug-in, under 32-bit Wine ***"
+    else
+        echo "*** this machine cannot run 32-bit programs: a 64-bit build of the development host and plug-in, under 64-bit Wine ***"
+    fi
+fi
+
 build() {
     local toolchain=()
     if [[ $on_windows -eq 0 ]]; then
         scripts/install-deps.sh demo
-        toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake)
+        toolchain=(-DCMAKE_TOOLCHAIN_FILE="$(lumavar_windows_toolchain "$LUMAVAR_WINE_ARCH")")
     fi
-    cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release "${toolchain[@]}"
-    cmake --build build/windows --target devhost
+    cmake -S . -B "$windows_build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${toolchain[@]}"
+    cmake --build "$windows_build" --target devhost
 }
 
 # The host's paths: Wine sees the Linux root as drive Z:.
@@ -34,11 +49,11 @@ host_path() {
     fi
 }
 
-if [[ $on_windows -eq 0 ]] || command -v g++ >/dev/null 2>&1 || [[ ! -x build/windows/bin/devhost.exe ]]; then
+if [[ $on_windows -eq 0 ]] || command -v g++ >/dev/null 2>&1 || [[ ! -x $windows_build/bin/devhost.exe ]]; then
     build
 fi
 
-host=build/windows/bin/devhost.exe
+host=$windows_build/bin/devhost.exe
 # The workbook is remembered for the model in the plug-in's own settings (the common
 # application data folder) before the model opens, so the plug-in loads it at once.
 steps=(--model "$(host_path tests/fixtures/ifc/sample-house.ifc)"
@@ -49,7 +64,7 @@ if [[ $on_windows -eq 1 ]]; then
     exec "$host" "$@" "${steps[@]}"
 fi
 
-export WINEPREFIX="$root/build/windows/wineprefix"
+export WINEPREFIX="$root/$windows_build/wineprefix"
 if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     echo "preparing a Wine prefix in $WINEPREFIX (once, about a minute)"
 fi

@@ -4,12 +4,22 @@
 #   install-deps.sh test    everything the test command runs (native tests, Wine, fuzzing)
 #   install-deps.sh bench   the benchmarks and the readers they are compared with
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/wine-arch.sh"
 
 build_packages=(cmake ninja-build make g++-mingw-w64-i686 mingw-w64-i686-dev binutils-mingw-w64-i686
     libz-mingw-w64-dev zip groff ghostscript)
 native_packages=(g++ libgtest-dev libgmock-dev googletest zlib1g-dev libxlsxwriter-dev
     libfreexl-dev pkgconf clang libclang-rt-14-dev)
-wine_packages=(wine wine32:i386 xvfb xauth x11-apps imagemagick)
+# The Windows programs run in 32-bit Wine where the machine can run 32-bit programs, else a 64-bit
+# build of them runs in 64-bit Wine.
+wine_packages=(wine xvfb xauth x11-apps imagemagick)
+if [[ "${1:-}" != build ]]; then
+    if [[ $(lumavar_wine_arch) == win64 ]]; then
+        wine_packages+=(wine64 g++-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64)
+    else
+        wine_packages+=(wine32:i386)
+    fi
+fi
 bench_packages=(python3 python3-openpyxl python3-xlrd libreoffice-calc-nogui valgrind)
 
 case "${1:-}" in

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one Windows program of the build under Wine: its own prefix under the build folder, no
 # debug noise, no Mono or Gecko prompts, a virtual display when there is none, and a time limit.
+# LUMAVAR_WINE_ARCH (win32 or win64, as scripts/lib/wine-arch.sh tells) picks the Wine.
 set -euo pipefail
 
 if [[ $# -lt 1 ]]; then
@@ -13,27 +14,36 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 
 script_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-: "${WINEPREFIX:=$script_dir/../build/wineprefix}"
+source "$script_dir/lib/wine-arch.sh"
+arch=$(lumavar_wine_arch)
+: "${WINEPREFIX:=$script_dir/../$(lumavar_windows_build "$arch")/wineprefix}"
 export WINEPREFIX
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEARCH=win32
+export WINEARCH=$arch
+# The wine and wineboot wrappers take the 32-bit loader whenever it is installed, even where the
+# kernel cannot run it: the 64-bit one is called by its own name.
+wine=(wine)
+if [[ $arch == win64 ]]; then
+    export WINELOADER=/usr/lib/wine/wine64
+    wine=("$WINELOADER")
+fi
 
 # Several tests may start at once; only the first one creates the prefix.
 mkdir -p "$(dirname "$WINEPREFIX")"
 (
     flock 9
     if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
-        timeout 300 wineboot -i >/dev/null 2>&1 || true
+        timeout 300 "${wine[@]}" wineboot.exe -i >/dev/null 2>&1 || true
         timeout 60 wineserver -w || true
     fi
     # A virtual display has no window manager: Wine draws every window's frame itself, so that
     # screenshots show captions and borders.
     if ! grep -q '"Decorated"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; then
-        timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f \
+        timeout 60 "${wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f \
             >/dev/null 2>&1 || true
         timeout 60 wineserver -w || true
     fi
 ) 9>"$WINEPREFIX.lock"
 
-exec timeout --kill-after=10 "${LUMAVAR_WINE_TIMEOUT:-180}" wine "$@"
+exec timeout --kill-after=10 "${LUMAVAR_WINE_TIMEOUT:-180}" "${wine[@]}" "$@"
