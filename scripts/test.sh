@@ -37,10 +37,12 @@ if [[ $LUMAVAR_WINE_ARCH == win32 ]]; then
     e2e_kind="the shipped 32-bit build ($e2e_build) under 32-bit Wine"
 else
     e2e_kind="a 64-bit build of the same sources ($e2e_build) under 64-bit Wine, since this machine cannot run 32-bit programs; the shipped 32-bit DLL is checked above, not run"
+fi
+echo "*** end-to-end tests: $e2e_kind ***"
+if [[ $LUMAVAR_WINE_ARCH == win64 ]]; then
     windows_configure "$e2e_build" "$(lumavar_windows_toolchain win64)"
     cmake --build "$e2e_build" -j "$jobs"
 fi
-echo "*** end-to-end tests: $e2e_kind ***"
 export WINEPREFIX="$PWD/$e2e_build/wineprefix"
 trap 'WINEPREFIX="$WINEPREFIX" wineserver -k 2>/dev/null || true' EXIT
 e2e_log="$e2e_build/e2e.log"
