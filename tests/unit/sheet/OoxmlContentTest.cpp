@@ -108,6 +108,33 @@ TEST_F(OoxmlContent, EachCellTypeGivesItsKind) {
     EXPECT_DOUBLE_EQ(book->CellValueAt(1, 14).Number, -0.002);
 }
 
+// Some writers give every plain text the type of a formula's text result, without a formula.
+TEST_F(OoxmlContent, ATextTypedAsAFormulaResultIsTextUnlessItHasAFormula) {
+    struct Case {
+        const char* cell;
+        TCellKind kind;
+        std::u16string text;
+    };
+    const std::vector<Case> cases{
+        {"<c r=\"A1\" t=\"str\"><v>Move samples</v></c>", TCellKind::Text, u"Move samples"},
+        {"<c r=\"A1\" t=\"str\">\n<v> a &amp; b\t</v>\n</c>", TCellKind::Text, u" a & b\t"},
+        {"<c r=\"A1\" t=\"str\"><v></v></c>", TCellKind::Text, u""},
+        {"<c r=\"A1\" t=\"str\"/>", TCellKind::Empty, u""},
+        {"<c r=\"A1\" t=\"str\"><f>\"a\"</f><v>a</v></c>", TCellKind::Formula, u""},
+        {"<c r=\"A1\" t=\"str\"><v>a</v><f>\"a\"</f></c>", TCellKind::Formula, u""},
+        {"<c r=\"A1\" t=\"inlineStr\"><v>in v</v></c>", TCellKind::Text, u"in v"},
+        {"<c r=\"A1\" t=\"inlineStr\"/>", TCellKind::Empty, u""},
+        {"<c r=\"A1\" t=\"inlineStr\">\n</c>", TCellKind::Empty, u""},
+        {"<c r=\"A1\" t=\"inlineStr\"><f>A2</f><is><t>x</t></is></c>", TCellKind::Formula, u""},
+    };
+    for (const Case& c : cases) {
+        auto book = Open(Package::OneSheet(std::string("<row r=\"1\">") + c.cell + "</row>"));
+        TCellValue value = book->CellValueAt(1, 1);
+        EXPECT_EQ(value.Kind, c.kind) << c.cell;
+        EXPECT_EQ(value.Text, c.text) << c.cell;
+    }
+}
+
 TEST_F(OoxmlContent, SheetOneIsFirstInTheWorkbookOrderWhateverTheActiveSheetAndPartNames) {
     Package package;
     package.bookViews = "<bookViews><workbookView activeTab=\"1\"/></bookViews>";
