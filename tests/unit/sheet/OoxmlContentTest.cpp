@@ -48,6 +48,8 @@ TEST_F(OoxmlContent, SharedStringsKeepTheTextOfRunsAndDropPhoneticRuns) {
         {"<t>a &amp; b &lt;c&gt; &quot;&apos; &#233;&#x4E2D; &unknown;</t>",
          u"a & b <c> \"' \u00E9\u4E2D &unknown;"},
         {"<t>line_x000D__x000A_two _x005F_x0041_ _x00e9_</t>", u"line\r\ntwo _x0041_ \u00E9"},
+        {"<t>one\r\ntwo\rthree&#13;four_x000D_five</t>", u"one\ntwo\nthree\rfour\rfive"},
+        {"<t xml:space=\"preserve\">\r\nkept\r</t>", u"\nkept\n"},
         {"<t>  trimmed\t</t>", u"trimmed"},
         {"<t xml:space=\"preserve\">  kept  </t>", u"  kept  "},
         {"<t> </t>", u" "},
@@ -132,6 +134,16 @@ TEST_F(OoxmlContent, ATextTypedAsAFormulaResultIsTextUnlessItHasAFormula) {
         TCellValue value = book->CellValueAt(1, 1);
         EXPECT_EQ(value.Kind, c.kind) << c.cell;
         EXPECT_EQ(value.Text, c.text) << c.cell;
+    }
+}
+
+TEST_F(OoxmlContent, LineEndsInCellTextsReadAsLf) {
+    auto book = Open(Package::OneSheet(
+        "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a\r\nb\rc&#13;d</t></is></c>"
+        "<c r=\"B1\" t=\"str\"><v>a\r\nb\rc&#13;d</v></c>"
+        "<c r=\"C1\" t=\"inlineStr\"><v>a\r\nb\rc&#13;d</v></c></row>"));
+    for (int column = 1; column <= 3; ++column) {
+        EXPECT_EQ(book->CellValueAt(1, column).Text, u"a\nb\nc\rd") << column;
     }
 }
 
