@@ -36,6 +36,18 @@ TEST_F(OoxmlContent, InlineStringsRowsWithoutCellsAndPlacesLeftOut) {
     EXPECT_EQ(book->CellValueAt(6, 1).Kind, TCellKind::Empty);
 }
 
+// The same as the twin after an out-of-order cell above, in a sheet whose cells are otherwise
+// in order.
+TEST_F(OoxmlContent, OfTwoCellsAtOnePlaceOneRightAfterTheOtherTheLastHolds) {
+    auto book = Open(Package::OneSheet(
+        "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>first</t></is></c>"
+        "<c r=\"A1\" t=\"inlineStr\"><is><t>last</t></is></c><c r=\"B1\"><v>1</v></c>"
+        "<c r=\"B1\"><v>2</v></c><c r=\"C1\"><v>3</v></c><c r=\"C1\"/></row>"));
+    EXPECT_EQ(book->CellValueAt(1, 1).Text, u"last");
+    EXPECT_DOUBLE_EQ(book->CellValueAt(1, 2).Number, 2.0);
+    EXPECT_EQ(book->CellValueAt(1, 3).Kind, TCellKind::Empty);
+}
+
 TEST_F(OoxmlContent, SharedStringsKeepTheTextOfRunsAndDropPhoneticRuns) {
     const std::vector<std::pair<std::string, std::u16string>> cases{
         {"<t>Plain</t>", u"Plain"},
