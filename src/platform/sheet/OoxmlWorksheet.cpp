@@ -26,7 +26,8 @@ std::string Quoted(std::string_view text) {
     return "'" + std::string(text.substr(0, 40)) + "'";
 }
 
-enum class CellType { Number, SharedString, InlineString, FormulaString, Boolean, Error, Date };
+// String: "str", a formula's text result, or a plain text that some writers give this type.
+enum class CellType { Number, SharedString, InlineString, String, Boolean, Error, Date };
 
 CellType TypeOf(std::string_view t) {
     if (t.empty() || t == "n") {
@@ -39,7 +40,7 @@ CellType TypeOf(std::string_view t) {
         return CellType::InlineString;
     }
     if (t == "str") {
-        return CellType::FormulaString;
+        return CellType::String;
     }
     if (t == "b") {
         return CellType::Boolean;
@@ -296,19 +297,13 @@ private:
     void EndCell(std::string_view value) {
         inCell_ = false;
         inValue_ = false;
-        if (hasFormula_ || type_ == CellType::FormulaString) {
+        if (hasFormula_) {
             Set({TCellKind::Formula, {}, 0});
             return;
         }
-        if (type_ == CellType::InlineString) {
-            if (hasInline_) {
-                into_.SetCell(cellRow_, cellColumn_, std::move(inline_));
-                inline_ = TCellValue();
-            } else {
-                TCellValue text{TCellKind::Text, {}, 0};
-                AppendXmlText(value, text.Text);
-                Set(std::move(text));
-            }
+        if (type_ == CellType::InlineString && hasInline_) {
+            into_.SetCell(cellRow_, cellColumn_, std::move(inline_));
+            inline_ = TCellValue();
             return;
         }
         if (!hasValue_) {
@@ -319,6 +314,13 @@ private:
             case CellType::SharedString:
                 SetShared(value);
                 return;
+            case CellType::InlineString:  // its text in <v> rather than in <is>
+            case CellType::String: {
+                TCellValue text{TCellKind::Text, {}, 0};
+                AppendXmlText(value, text.Text);
+                Set(std::move(text));
+                return;
+            }
             case CellType::Boolean:
                 Set({TCellKind::Boolean, {}, IsTrue(value) ? 1.0 : 0.0});
                 return;

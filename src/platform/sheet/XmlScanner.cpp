@@ -61,6 +61,45 @@ const char* Search(const char* p, const char* end, std::string_view text) {
     return at == end ? nullptr : at;
 }
 
+// XML reads a CR LF pair and a CR alone as one LF before anything else ("&#13;" still gives a
+// CR). Done in place on the bytes as they arrive: a part without a CR costs one memchr.
+class LineEnds {
+public:
+    // Reads the line ends of data[0, size), the next piece of the document; gives its new size.
+    std::size_t Read(char* data, std::size_t size) {
+        char* read = data;
+        char* const end = data + size;
+        if (afterCr_ && read < end && *read == '\n') {
+            ++read;
+        }
+        afterCr_ = false;
+        char* write = data;
+        for (;;) {
+            auto* cr = static_cast<char*>(std::memchr(read, '\r', end - read));
+            char* stop = cr != nullptr ? cr : end;
+            if (write != read) {
+                std::memmove(write, read, stop - read);
+            }
+            write += stop - read;
+            if (cr == nullptr) {
+                return static_cast<std::size_t>(write - data);
+            }
+            *write++ = '\n';
+            read = cr + 1;
+            if (read == end) {
+                afterCr_ = true;
+                return static_cast<std::size_t>(write - data);
+            }
+            if (*read == '\n') {
+                ++read;
+            }
+        }
+    }
+
+private:
+    bool afterCr_ = false;  // the last piece ended in a CR, whose LF may start this one
+};
+
 class Tokenizer {
 public:
     explicit Tokenizer(XmlHandler& handler)
@@ -279,9 +318,10 @@ private:
 
 void ScanXml(ByteSource& source, XmlHandler& handler) {
     Tokenizer tokenizer(handler);
+    LineEnds lineEnds;
     std::vector<char> buffer(kFirstBuffer);
     std::size_t have = 0;
-    std::size_t offset = 0;  // of buffer[0] in the document
+    std::size_t offset = 0;  // of buffer[0] in the document, its line ends read
     bool last = false;
     bool started = false;
     while (!last) {
@@ -295,7 +335,7 @@ void ScanXml(ByteSource& source, XmlHandler& handler) {
         std::size_t got = source.Read(reinterpret_cast<std::uint8_t*>(buffer.data()) + have,
                                       buffer.size() - have);
         last = got == 0;
-        have += got;
+        have += lineEnds.Read(buffer.data() + have, got);
         std::size_t start = 0;
         if (!started) {
             if (have < 3 && !last) {

@@ -10,7 +10,8 @@
 // A pass over an XML document from start to end, without building a tree: the handler sees
 // each tag and each piece of text as it comes, so a large part needs no more memory than its
 // largest tag or text. Names are local names (a prefix such as "x:" is dropped); attribute
-// values and texts are raw, entities still in them. Malformed XML raises EPackageError.
+// values and texts are raw, entities still in them, but their line ends are read as XML reads
+// them: CR LF and a CR alone as LF. Malformed XML raises EPackageError.
 
 struct XmlAttribute {
     std::string_view name;  // local name

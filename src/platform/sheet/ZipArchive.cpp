@@ -14,6 +14,8 @@ constexpr std::uint32_t kLocalSignature = 0x04034b50;
 constexpr std::size_t kEndSize = 22;
 constexpr std::size_t kCentralSize = 46;
 constexpr std::size_t kMaxComment = 0xFFFF;
+// Directory entries looked at in the search for the end record: a few whole directories.
+constexpr std::size_t kSearchBudget = std::size_t{4} << 16;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw EPackageError(what);
@@ -25,6 +27,127 @@ constexpr std::size_t kMaxComment = 0xFFFF;
 
 [[noreturn]] void FailZip64() {
     throw EUnsupportedPackage("it is a ZIP64 archive, which a workbook never needs");
+}
+
+// The end of central directory record.
+struct EndRecord {
+    std::uint16_t disk = 0;
+    std::uint16_t directoryDisk = 0;
+    std::uint16_t entriesHere = 0;
+    std::uint16_t entryCount = 0;
+    std::uint32_t directorySize = 0;
+    std::uint32_t directoryOffset = 0;
+    std::uint16_t commentLength = 0;
+
+    // The record at data[at], which holds kEndSize bytes at least.
+    EndRecord(const std::uint8_t* data, std::size_t at) {
+        ByteCursor record(data + at, kEndSize);
+        record.Skip(4);
+        disk = record.U16();
+        directoryDisk = record.U16();
+        entriesHere = record.U16();
+        entryCount = record.U16();
+        directorySize = record.U32();
+        directoryOffset = record.U32();
+        commentLength = record.U16();
+    }
+};
+
+enum class DirectoryFault { None, Zip64, SplitOverDisks, OutsideTheFile, TooShort };
+
+// What keeps the directory that the record at `at` describes from being read, as far as the
+// record tells.
+DirectoryFault FaultOf(const EndRecord& record, std::size_t at) {
+    if (record.entryCount == 0xFFFF || record.directorySize == 0xFFFFFFFF ||
+        record.directoryOffset == 0xFFFFFFFF) {
+        return DirectoryFault::Zip64;
+    }
+    if (record.disk != 0 || record.directoryDisk != 0 || record.entriesHere != record.entryCount) {
+        return DirectoryFault::SplitOverDisks;
+    }
+    if (record.directoryOffset > at || record.directorySize > at - record.directoryOffset) {
+        return DirectoryFault::OutsideTheFile;
+    }
+    if (record.entryCount > record.directorySize / kCentralSize) {
+        return DirectoryFault::TooShort;
+    }
+    return DirectoryFault::None;
+}
+
+enum class EntryRead { Ok, Damaged, PastTheDirectory };
+
+// One entry of the central directory at the cursor, its name as stored.
+EntryRead ReadCentralEntry(ByteCursor& cursor, ZipEntry& entry) {
+    if (cursor.U32() != kCentralSignature) {
+        return EntryRead::Damaged;
+    }
+    cursor.Skip(4);  // versions
+    entry.flags = cursor.U16();
+    entry.method = cursor.U16();
+    cursor.Skip(4);  // time and date
+    entry.crc = cursor.U32();
+    entry.compressedSize = cursor.U32();
+    entry.size = cursor.U32();
+    std::uint16_t nameLength = cursor.U16();
+    std::uint16_t extraLength = cursor.U16();
+    std::uint16_t commentLength = cursor.U16();
+    cursor.Skip(8);  // disk, attributes
+    entry.localHeaderOffset = cursor.U32();
+    const std::uint8_t* name = cursor.Take(nameLength);
+    cursor.Skip(std::size_t{extraLength} + commentLength);
+    if (!cursor.Ok()) {
+        return EntryRead::PastTheDirectory;
+    }
+    entry.name.assign(reinterpret_cast<const char*>(name), nameLength);
+    return EntryRead::Ok;
+}
+
+// Whether a local header that agrees with the entry stands where the entry puts it, within
+// data[0, limit).
+bool LocalHeaderAgrees(const std::uint8_t* data, std::size_t limit, const ZipEntry& entry) {
+    ByteCursor local(data, limit);
+    local.Seek(entry.localHeaderOffset);
+    if (local.U32() != kLocalSignature) {
+        return false;
+    }
+    local.Skip(10);  // version, flags, method, time and date
+    std::uint32_t crc = local.U32();
+    std::uint32_t compressedSize = local.U32();
+    local.Skip(4);
+    std::uint16_t nameLength = local.U16();
+    local.Skip(2);
+    const std::uint8_t* name = local.Take(nameLength);
+    // Sizes and CRC that follow the data are not in the header.
+    bool sizesAfter = (entry.flags & 0x0008) != 0;
+    return local.Ok() &&
+           std::string_view(reinterpret_cast<const char*>(name), nameLength) == entry.name &&
+           (sizesAfter || (crc == entry.crc && compressedSize == entry.compressedSize));
+}
+
+// Whether the record at data[at] is the archive's own: right before it a directory without
+// faults, each of whose entries has its local header where it says. A "PK\5\6" elsewhere (in
+// bytes left after the archive, in its comment, the end of a longer archive that a shorter one
+// was written over) does not pass. Each entry looked at takes one from the budget, which bounds
+// the work that a file of many such records can cause; none left, none passes.
+bool DirectoryChecksOut(const std::uint8_t* data, std::size_t at, std::size_t& budget) {
+    EndRecord record(data, at);
+    if (FaultOf(record, at) != DirectoryFault::None || record.entryCount == 0 ||
+        std::size_t{record.directoryOffset} + record.directorySize != at) {
+        return false;
+    }
+    ByteCursor cursor(data + record.directoryOffset, record.directorySize);
+    ZipEntry entry;
+    for (std::uint16_t i = 0; i < record.entryCount; ++i) {
+        if (budget == 0) {
+            return false;
+        }
+        --budget;
+        if (ReadCentralEntry(cursor, entry) != EntryRead::Ok ||
+            !LocalHeaderAgrees(data, record.directoryOffset, entry)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -50,74 +173,69 @@ void ZipArchive::ReadDirectory() {
     if (size_ < kEndSize) {
         Fail("the file is too short for a zip archive; it may be cut short");
     }
-    // The end record is the last one whose comment reaches exactly to the end of the file.
+    // The end record lies in the last 64 KiB and 22 bytes, its comment included. Other bytes
+    // may follow it (a file rewritten shorter in place): of the records there, the last whose
+    // directory checks out holds. Failing that, the last whose comment reaches exactly to the
+    // end of the file is read, and its faults reported.
     std::size_t lowest = size_ - kEndSize > kMaxComment ? size_ - kEndSize - kMaxComment : 0;
     std::size_t end = std::string::npos;
+    std::size_t endOfFile = std::string::npos;
+    std::size_t budget = kSearchBudget;
     for (std::size_t at = size_ - kEndSize + 1; at-- > lowest;) {
-        ByteCursor probe(data_ + at, size_ - at);
-        if (probe.U32() != kEndSignature) {
+        if (ByteCursor(data_ + at, 4).U32() != kEndSignature) {
             continue;
         }
-        probe.Seek(20);
-        if (at + kEndSize + probe.U16() == size_) {
+        std::size_t recordEnd = at + kEndSize + EndRecord(data_, at).commentLength;
+        if (recordEnd > size_) {
+            continue;
+        }
+        if (DirectoryChecksOut(data_, at, budget)) {
             end = at;
             break;
         }
+        if (recordEnd == size_ && endOfFile == std::string::npos) {
+            endOfFile = at;
+        }
+    }
+    if (end == std::string::npos) {
+        end = endOfFile;
     }
     if (end == std::string::npos) {
         Fail("the zip directory is missing; the file may be cut short");
     }
-    ByteCursor record(data_ + end, size_ - end);
-    record.Skip(4);
-    std::uint16_t disk = record.U16();
-    std::uint16_t directoryDisk = record.U16();
-    std::uint16_t entriesHere = record.U16();
-    std::uint16_t entryCount = record.U16();
-    std::uint32_t directorySize = record.U32();
-    std::uint32_t directoryOffset = record.U32();
-    if (entryCount == 0xFFFF || directorySize == 0xFFFFFFFF || directoryOffset == 0xFFFFFFFF) {
-        FailZip64();
+    const EndRecord record(data_, end);
+    switch (FaultOf(record, end)) {
+        case DirectoryFault::Zip64:
+            FailZip64();
+        case DirectoryFault::SplitOverDisks:
+            throw EUnsupportedPackage("it is a zip archive split over several disks");
+        case DirectoryFault::OutsideTheFile:
+            Fail("the zip directory lies outside the file; the file may be cut short");
+        case DirectoryFault::TooShort:
+            Fail("the zip directory is shorter than its " + std::to_string(record.entryCount) +
+                 " entries");
+        case DirectoryFault::None:
+            break;
     }
-    if (disk != 0 || directoryDisk != 0 || entriesHere != entryCount) {
-        throw EUnsupportedPackage("it is a zip archive split over several disks");
-    }
-    if (directoryOffset > end || directorySize > end - directoryOffset) {
-        Fail("the zip directory lies outside the file; the file may be cut short");
-    }
-    if (entryCount > directorySize / kCentralSize) {
-        Fail("the zip directory is shorter than its " + std::to_string(entryCount) + " entries");
-    }
+    const std::uint16_t entryCount = record.entryCount;
 
-    ByteCursor cursor(data_ + directoryOffset, directorySize);
+    ByteCursor cursor(data_ + record.directoryOffset, record.directorySize);
     entries_.reserve(entryCount);
     keys_.reserve(entryCount);
     for (std::uint16_t i = 0; i < entryCount; ++i) {
-        if (cursor.U32() != kCentralSignature) {
-            Fail("zip directory entry " + std::to_string(i + 1) + " is damaged");
-        }
         ZipEntry entry;
-        cursor.Skip(4);  // versions
-        entry.flags = cursor.U16();
-        entry.method = cursor.U16();
-        cursor.Skip(4);  // time and date
-        entry.crc = cursor.U32();
-        entry.compressedSize = cursor.U32();
-        entry.size = cursor.U32();
-        std::uint16_t nameLength = cursor.U16();
-        std::uint16_t extraLength = cursor.U16();
-        std::uint16_t commentLength = cursor.U16();
-        cursor.Skip(8);  // disk, attributes
-        entry.localHeaderOffset = cursor.U32();
-        const std::uint8_t* name = cursor.Take(nameLength);
-        cursor.Skip(std::size_t{extraLength} + commentLength);
-        if (!cursor.Ok()) {
-            Fail("zip directory entry " + std::to_string(i + 1) + " runs past the directory");
+        switch (ReadCentralEntry(cursor, entry)) {
+            case EntryRead::Damaged:
+                Fail("zip directory entry " + std::to_string(i + 1) + " is damaged");
+            case EntryRead::PastTheDirectory:
+                Fail("zip directory entry " + std::to_string(i + 1) + " runs past the directory");
+            case EntryRead::Ok:
+                break;
         }
         if (entry.compressedSize == 0xFFFFFFFF || entry.size == 0xFFFFFFFF ||
             entry.localHeaderOffset == 0xFFFFFFFF) {
             FailZip64();
         }
-        entry.name.assign(reinterpret_cast<const char*>(name), nameLength);
         std::replace(entry.name.begin(), entry.name.end(), '\\', '/');
         entry.name.erase(0, std::min(entry.name.find_first_not_of('/'), entry.name.size()));
         keys_.push_back(NormalisedName(entry.name));

@@ -28,13 +28,38 @@ TEST(StepString, DecodesEveryEscape) {
              {"\\X2\\D83CDFE0\\X0\\", u"\U0001F3E0"},    // UTF-16 pairs pass through
              {"\\X4\\0001F3E0\\X0\\!", u"\U0001F3E0!"},  // UTF-32 becomes a pair
              {"\\X4\\000000E90001F600\\X0\\", u"é\U0001F600"},
-             {"\\PA\\x\\PB\\y", u"xy"},                      // code page switches are ignored
+             {"\\PA\\x\\PB\\y", u"xy"},                      // a code page switch is no character
              {"C:\\Docs\\plan.pdf", u"C:\\Docs\\plan.pdf"},  // a lone backslash stays
              {"\\N\\", u"\\N\\"},
              {"Caf\xC3\xA9", u"Café"},  // raw UTF-8, not STEP but common
              {"Caf\xE9", u"Café"},      // raw ISO 8859-1
              {"\xE9\xC3", u"éÃ"},
              {"long\r\n line", u"long line"},  // a string split over lines
+         }) {
+        EXPECT_EQ(DecodeStepString(c.raw, 1), c.expected) << c.raw;
+    }
+}
+
+TEST(StepString, ACodePageSwitchSelectsThePartOfTheSCharactersAfterIt) {
+    struct Case {
+        const char* raw;
+        std::u16string expected;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"\\S\\D", u"Ä"},                     // ISO 8859-1 until a switch
+             {"\\PE\\\\S\\D", u"Ф"},               // ISO 8859-5: Cyrillic
+             {"\\PE\\\\S\\Dx\\S\\E", u"ФxХ"},      // the switch holds
+             {"\\PE\\\\S\\D\\PA\\\\S\\D", u"ФÄ"},  // until the next one
+             {"\\PB\\\\PE\\\\S\\D", u"Ф"},
+             {"\\PB\\\\S\\1", u"ą"},       // ISO 8859-2
+             {"\\PC\\\\S\\&", u"Ĥ"},       // ISO 8859-3
+             {"\\PC\\\\S\\%", u"\uFFFD"},  // a place that ISO 8859-3 leaves empty
+             {"\\PD\\\\S\\\"", u"ĸ"},      // ISO 8859-4
+             {"\\PF\\\\S\\G", u"\u0627"},  // ISO 8859-6
+             {"\\PG\\\\S\\a", u"α"},       // ISO 8859-7
+             {"\\PH\\\\S\\`", u"\u05D0"},  // ISO 8859-8
+             {"\\PI\\\\S\\]", u"İ"},       // ISO 8859-9
+             {"\\PE\\D\\X\\C4", u"DÄ"},    // plain letters and \X\ keep ISO 8859-1
          }) {
         EXPECT_EQ(DecodeStepString(c.raw, 1), c.expected) << c.raw;
     }

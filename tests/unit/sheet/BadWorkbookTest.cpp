@@ -106,6 +106,13 @@ const BadCase kBadCases[] = {
      "is not a workbook: its format is not known"},
     {"Truncated", [] { return ValidZip().substr(0, ValidZip().size() / 2); },
      "is damaged: the zip directory is missing; the file may be cut short"},
+    {"CommentCutShort",
+     [] {
+         std::string zip = ValidZip();
+         zip[zip.size() - 2] = 100;  // the comment's length
+         return zip + std::string(50, 'c');
+     },
+     "is damaged: the zip directory is missing; the file may be cut short"},
     {"DirectoryPastTheEnd",
      [] {
          std::string zip = ValidZip();

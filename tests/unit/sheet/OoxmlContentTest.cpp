@@ -36,6 +36,18 @@ TEST_F(OoxmlContent, InlineStringsRowsWithoutCellsAndPlacesLeftOut) {
     EXPECT_EQ(book->CellValueAt(6, 1).Kind, TCellKind::Empty);
 }
 
+// The same as the twin after an out-of-order cell above, in a sheet whose cells are otherwise
+// in order.
+TEST_F(OoxmlContent, OfTwoCellsAtOnePlaceOneRightAfterTheOtherTheLastHolds) {
+    auto book = Open(Package::OneSheet(
+        "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>first</t></is></c>"
+        "<c r=\"A1\" t=\"inlineStr\"><is><t>last</t></is></c><c r=\"B1\"><v>1</v></c>"
+        "<c r=\"B1\"><v>2</v></c><c r=\"C1\"><v>3</v></c><c r=\"C1\"/></row>"));
+    EXPECT_EQ(book->CellValueAt(1, 1).Text, u"last");
+    EXPECT_DOUBLE_EQ(book->CellValueAt(1, 2).Number, 2.0);
+    EXPECT_EQ(book->CellValueAt(1, 3).Kind, TCellKind::Empty);
+}
+
 TEST_F(OoxmlContent, SharedStringsKeepTheTextOfRunsAndDropPhoneticRuns) {
     const std::vector<std::pair<std::string, std::u16string>> cases{
         {"<t>Plain</t>", u"Plain"},
@@ -48,6 +60,8 @@ TEST_F(OoxmlContent, SharedStringsKeepTheTextOfRunsAndDropPhoneticRuns) {
         {"<t>a &amp; b &lt;c&gt; &quot;&apos; &#233;&#x4E2D; &unknown;</t>",
          u"a & b <c> \"' \u00E9\u4E2D &unknown;"},
         {"<t>line_x000D__x000A_two _x005F_x0041_ _x00e9_</t>", u"line\r\ntwo _x0041_ \u00E9"},
+        {"<t>one\r\ntwo\rthree&#13;four_x000D_five</t>", u"one\ntwo\nthree\rfour\rfive"},
+        {"<t xml:space=\"preserve\">\r\nkept\r</t>", u"\nkept\n"},
         {"<t>  trimmed\t</t>", u"trimmed"},
         {"<t xml:space=\"preserve\">  kept  </t>", u"  kept  "},
         {"<t> </t>", u" "},
@@ -106,6 +120,43 @@ TEST_F(OoxmlContent, EachCellTypeGivesItsKind) {
     EXPECT_DOUBLE_EQ(book->CellValueAt(1, 5).Number, 1.0);
     EXPECT_DOUBLE_EQ(book->CellValueAt(1, 10).Number, 45352.5);
     EXPECT_DOUBLE_EQ(book->CellValueAt(1, 14).Number, -0.002);
+}
+
+// Some writers give every plain text the type of a formula's text result, without a formula.
+TEST_F(OoxmlContent, ATextTypedAsAFormulaResultIsTextUnlessItHasAFormula) {
+    struct Case {
+        const char* cell;
+        TCellKind kind;
+        std::u16string text;
+    };
+    const std::vector<Case> cases{
+        {"<c r=\"A1\" t=\"str\"><v>Move samples</v></c>", TCellKind::Text, u"Move samples"},
+        {"<c r=\"A1\" t=\"str\">\n<v> a &amp; b\t</v>\n</c>", TCellKind::Text, u" a & b\t"},
+        {"<c r=\"A1\" t=\"str\"><v></v></c>", TCellKind::Text, u""},
+        {"<c r=\"A1\" t=\"str\"/>", TCellKind::Empty, u""},
+        {"<c r=\"A1\" t=\"str\"><f>\"a\"</f><v>a</v></c>", TCellKind::Formula, u""},
+        {"<c r=\"A1\" t=\"str\"><v>a</v><f>\"a\"</f></c>", TCellKind::Formula, u""},
+        {"<c r=\"A1\" t=\"inlineStr\"><v>in v</v></c>", TCellKind::Text, u"in v"},
+        {"<c r=\"A1\" t=\"inlineStr\"/>", TCellKind::Empty, u""},
+        {"<c r=\"A1\" t=\"inlineStr\">\n</c>", TCellKind::Empty, u""},
+        {"<c r=\"A1\" t=\"inlineStr\"><f>A2</f><is><t>x</t></is></c>", TCellKind::Formula, u""},
+    };
+    for (const Case& c : cases) {
+        auto book = Open(Package::OneSheet(std::string("<row r=\"1\">") + c.cell + "</row>"));
+        TCellValue value = book->CellValueAt(1, 1);
+        EXPECT_EQ(value.Kind, c.kind) << c.cell;
+        EXPECT_EQ(value.Text, c.text) << c.cell;
+    }
+}
+
+TEST_F(OoxmlContent, LineEndsInCellTextsReadAsLf) {
+    auto book = Open(Package::OneSheet(
+        "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a\r\nb\rc&#13;d</t></is></c>"
+        "<c r=\"B1\" t=\"str\"><v>a\r\nb\rc&#13;d</v></c>"
+        "<c r=\"C1\" t=\"inlineStr\"><v>a\r\nb\rc&#13;d</v></c></row>"));
+    for (int column = 1; column <= 3; ++column) {
+        EXPECT_EQ(book->CellValueAt(1, column).Text, u"a\nb\nc\rd") << column;
+    }
 }
 
 TEST_F(OoxmlContent, SheetOneIsFirstInTheWorkbookOrderWhateverTheActiveSheetAndPartNames) {

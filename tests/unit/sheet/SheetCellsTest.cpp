@@ -25,6 +25,13 @@ TEST(SheetCells, FindsCellsThatCameInAnyOrderAndTheLastAtAPlaceHolds) {
     EXPECT_FALSE(cells.Find(3, -1));
     EXPECT_EQ(cells.RowCount(), 3);
     EXPECT_EQ(cells.ColumnCount(), 5);
+
+    SheetCells inOrder;  // the twin right after the first, every cell in order
+    inOrder.SetCell(1, 1, Text(u"first"));
+    inOrder.SetCell(1, 1, Text(u"last"));
+    inOrder.SetCell(1, 2, Text(u"next"));
+    EXPECT_EQ(inOrder.Find(1, 1)->Text, u"last");
+    EXPECT_EQ(inOrder.Find(1, 2)->Text, u"next");
 }
 
 TEST(SheetCells, SharedStringsAreTextCellsCheckedAgainstTheTable) {

@@ -77,6 +77,23 @@ TEST(XmlScanner, GivesTheSameItemsHoweverThePiecesFall) {
     }
 }
 
+TEST(XmlScanner, ReadsCrLfAndALoneCrAsLfInTextsAndValuesHoweverThePiecesFall) {
+    const std::string document =
+        "<?xml version=\"1.0\"?>\r\n<a v=\"1\r\n2\r3\" w='\r'>x\r\ny\rz\r\r\n"
+        "<![CDATA[c\r\nd\r]]>&#13;_x000D_\n\n</a>\r";
+    const std::vector<std::string> expected{
+        "text \n",      "open a v=[1\n2\n3] w=[\n]", "text x\ny\nz\n\n",
+        "cdata c\nd\n", "text &#13;_x000D_\n\n",     "close a",
+        "text \n",
+    };
+    for (std::size_t step : {1, 2, 3, 7, 1000}) {
+        Recorder pieces;
+        Trickle source(document, step);
+        ScanXml(source, pieces);
+        EXPECT_EQ(pieces.events, expected) << "step " << step;
+    }
+}
+
 TEST(XmlScanner, RejectsWhatIsNotXml) {
     for (const char* bad :
          {"<a b></a>", "<a b=1/>", "<a/ >", "<>", "</ a", "<a", "<!--", "\xFF\xFE<\0a\0/\0>\0"}) {

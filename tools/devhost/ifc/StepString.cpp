@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ifc/Iso8859.h"
 #include "ifc/ReadError.h"
 
 namespace ifc {
@@ -112,7 +113,7 @@ private:
             if (c < 0x20 || c > 0x7E) {
                 Fail("expected a character after \\S\\");
             }
-            out_.push_back(static_cast<char16_t>(c + 0x80));
+            out_.push_back(Iso8859Character(part_, static_cast<unsigned char>(c + 0x80)));
             at_ += StartsWith(raw_, at_, "''") ? 2 : 1;
         } else if (StartsWith(raw_, at_, "\\X\\")) {
             std::int64_t value = ReadHex(raw_, at_ + 3, 2);
@@ -127,7 +128,8 @@ private:
             Wide(8);
         } else if (raw_.size() - at_ >= 4 && raw_[at_ + 1] == 'P' && raw_[at_ + 2] >= 'A' &&
                    raw_[at_ + 2] <= 'I' && raw_[at_ + 3] == '\\') {
-            at_ += 4;  // another ISO 8859 part; the names of a model are read as part 1
+            part_ = raw_[at_ + 2] - 'A' + 1;  // for the \S\ characters up to the next switch
+            at_ += 4;
         } else {
             // Writers leave lone backslashes in paths and the like; keep them as written.
             out_.push_back(u'\\');
@@ -164,6 +166,7 @@ private:
     std::string_view raw_;
     std::size_t line_;
     std::size_t at_ = 0;
+    int part_ = 1;  // the ISO 8859 part that \PA\ to \PI\ selected
     std::u16string out_;
 };
 
