@@ -250,7 +250,7 @@ void TControl::Changed(Change what) {
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
-    DestroyPeer();
+    TWinControl::DestroyPeer();
     // Controls that another component owns still go with their parent.
     while (!controls_.empty()) {
         delete controls_.back();

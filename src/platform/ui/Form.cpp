@@ -38,13 +38,16 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), alive_(std::make_shared<
     visible_ = false;
     Color = clBtnFace;
     SetParentFont(false);
-    SetClientSize(320, 240);
+    // A 320 x 240 client area, set without SetBounds: nothing may reach a form class's
+    // overrides before that class is built.
+    const TRect frame = FrameThickness();
+    bounds_ = TRect{0, 0, 320 + frame.Left + frame.Right, 240 + frame.Top + frame.Bottom};
 }
 
 TForm::~TForm() {
     ui::backend::FormDestroyed(*this);
     alive_.reset();
-    DestroyPeer();
+    TWinControl::DestroyPeer();
 }
 
 void TForm::AfterConstruction() {
