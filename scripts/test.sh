@@ -18,7 +18,10 @@ cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake
 cmake --build build/windows -j "$jobs"
 export WINEPREFIX="$PWD/build/windows/wineprefix"
-trap 'WINEPREFIX="$WINEPREFIX" wineserver -k 2>/dev/null || true' EXIT
+# The screen-resolution test runs in a prefix of its own (tests/e2e/dpi).
+trap 'for prefix in "$WINEPREFIX" "$WINEPREFIX-144dpi"; do
+          WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+      done' EXIT
 xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir build/windows --output-on-failure -V -j 1
 
