@@ -147,6 +147,13 @@ void CheckColumnChooser(HWND main, const std::wstring& workbook) {
         [&] {
             CheckClientArea(chooser, 448, 176, "the column chooser");
             CheckTextsFit(chooser, "column chooser");
+            // The list drops as far as its taller items need: 200 pixels at 96 dots per inch.
+            for (HWND box : Children(chooser, L"ComboBox")) {
+                RECT dropped{};
+                SendMessageW(box, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+                Check(dropped.bottom - dropped.top >= AtScreen(200),
+                      "a drop-down list has 1.5 times the room");
+            }
             Check(SaveScreenshot(chooser, ArtifactsFolder() + L"\\dpi144-chooser.png"),
                   "the column chooser's screenshot is saved");
             PostMessageW(Child(chooser, L"Cancel", L"Button"), BM_CLICK, 0, 0);
