@@ -44,7 +44,10 @@ if [[ $LUMAVAR_WINE_ARCH == win64 ]]; then
     cmake --build "$e2e_build" -j "$jobs"
 fi
 export WINEPREFIX="$PWD/$e2e_build/wineprefix"
-trap 'WINEPREFIX="$WINEPREFIX" wineserver -k 2>/dev/null || true' EXIT
+# The screen-resolution test runs in a prefix of its own (tests/e2e/dpi).
+trap 'for prefix in "$WINEPREFIX" "$WINEPREFIX-144dpi"; do
+          WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+      done' EXIT
 e2e_log="$e2e_build/e2e.log"
 e2e_status=0
 xvfb-run -a -s "-screen 0 1280x1024x24" \

@@ -44,6 +44,16 @@ mkdir -p "$(dirname "$WINEPREFIX")"
             >/dev/null 2>&1 || true
         timeout 60 wineserver -w || true
     fi
+    # A prefix of its own may give another screen resolution (LUMAVAR_WINE_DPI, dots per inch):
+    # Wine reads it from the desktop's settings when a program starts.
+    if [[ -n "${LUMAVAR_WINE_DPI:-}" ]] &&
+        ! awk -v want="$(printf '"LogPixels"=dword:%08x' "$LUMAVAR_WINE_DPI")" \
+            '/^\[/ { desktop = index($0, "[Control Panel\\\\Desktop]") == 1 }
+             desktop && $0 == want { found = 1 } END { exit !found }' "$WINEPREFIX/user.reg"; then
+        timeout 60 "${wine[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+            /d "$LUMAVAR_WINE_DPI" /f >/dev/null 2>&1 || true
+        timeout 60 wineserver -w || true
+    fi
 ) 9>"$WINEPREFIX.lock"
 
 exec timeout --kill-after=10 "${LUMAVAR_WINE_TIMEOUT:-180}" "${wine[@]}" "$@"

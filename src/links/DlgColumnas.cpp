@@ -68,6 +68,7 @@ TEligeCol::~TEligeCol() {
 
 void TEligeCol::BuildForm() {
     SetBorderStyle(bsDialog);
+    PixelsPerInch = 96;
     SetClientSize(448, 176);
     Color = clBtnFace;
     Font->SetName(u"Tahoma");
@@ -105,6 +106,7 @@ void TEligeCol::BuildForm() {
     BtCancelar->Cancel = true;
     BtCancelar->ModalResult = mrCancel;
     BtCancelar->TabOrder = 4;
+    ScaleToScreen();
 }
 
 void TEligeCol::SetCaptions() {

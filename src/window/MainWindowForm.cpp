@@ -50,6 +50,7 @@ void TVentLumavar::BuildForm() {
     BorderIcons = biSystemMenu | biMinimize;
     FormStyle = fsStayOnTop;
     Color = clBtnFace;
+    PixelsPerInch = 96;
     SetClientSize(640, 382);
     SetConstraints({648, 408});
 
@@ -122,6 +123,8 @@ void TVentLumavar::BuildForm() {
     RljMinimiza->SetEnabled(false);
     RljMinimiza->SetInterval(100);
     RljMinimiza->OnTimer = [this](TObject* sender) { RljMinimizaTimer(sender); };
+
+    ScaleToScreen();
 
     // Bound last: the form has its size now, and a resize must find the grid.
     OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };

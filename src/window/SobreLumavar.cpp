@@ -23,6 +23,7 @@ TLabel* NewLabel(TForm* form, int left, int top, const char16_t* caption, bool b
 
 TVentInfo::TVentInfo(TComponent* Owner) : TForm(Owner) {
     SetBorderStyle(bsNone);
+    PixelsPerInch = 96;
     SetClientSize(564, 305);
     Color = clSilver;
     Font->SetName(u"Tahoma");
@@ -43,6 +44,8 @@ TVentInfo::TVentInfo(TComponent* Owner) : TForm(Owner) {
     ImgIcono = new TImage(this);
     ImgIcono->SetParent(this);
     ImgIcono->SetBounds(284, 24, 256, 256);
+    // The picture keeps its pixels on a screen of another resolution, in the middle of its room.
+    ImgIcono->Center = true;
     TPngImage picture;
     picture.LoadFromResourceName(DllInstance, u"ICONO");
     ImgIcono->SetPicture(picture);
@@ -60,6 +63,7 @@ TVentInfo::TVentInfo(TComponent* Owner) : TForm(Owner) {
                                     int y) { PnlCerrarMouseDown(sender, button, shift, x, y); };
     PnlCerrar->OnMouseUp = [this](TObject* sender, TMouseButton button, TShiftState shift, int x,
                                   int y) { PnlCerrarMouseUp(sender, button, shift, x, y); };
+    ScaleToScreen();
     AfterConstruction();
 
     // Without a readable version resource the label keeps its form text rather than a number

@@ -84,6 +84,8 @@ int DrawTextOn(CanvasHandle dc, const char16_t* text, int count, TRect* rect, un
 // Screen and mouse.
 int ScrollBarSize();
 TSize ScreenSize();
+// The screen's resolution as the system gives it to this process.
+int ScreenPixelsPerInch();
 TRect WorkArea();
 TPoint CursorPos();
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/Errors.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/MulDiv.h"
 
 using ui::backend::Change;
 
@@ -83,7 +84,27 @@ void TControl::MoveTo(const TRect& bounds) {
     }
 }
 
+void TControl::SetBoundsAlone(const TRect& bounds) {
+    if (bounds != bounds_) {
+        bounds_ = bounds;
+        Changed(Change::Bounds);
+    }
+}
+
 void TControl::BoundsChanged(int, int) {}
+
+void TControl::ChangeScale(int M, int D) {
+    SetBoundsAlone(TRect{ui::MulDiv(bounds_.Left, M, D), ui::MulDiv(bounds_.Top, M, D),
+                         ui::MulDiv(bounds_.Right, M, D), ui::MulDiv(bounds_.Bottom, M, D)});
+    ScaleFont(M, D);
+}
+
+// A font taken from the parent follows the parent's, which scales on its own.
+void TControl::ScaleFont(int M, int D) {
+    if (!parentFont_) {
+        font_.SetHeight(ui::MulDiv(font_.Height(), M, D));
+    }
+}
 
 void TControl::ParentResized(int dw, int dh) {
     if (align_ != alNone) {
@@ -250,7 +271,7 @@ void TControl::Changed(Change what) {
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
-    DestroyPeer();
+    TWinControl::DestroyPeer();
     // Controls that another component owns still go with their parent.
     while (!controls_.empty()) {
         delete controls_.back();
@@ -332,6 +353,18 @@ void TWinControl::FontChanged() {
             control->font_.Assign(*Font);
             control->inheritingFont_ = false;
         }
+    }
+}
+
+void TWinControl::ChangeScale(int M, int D) {
+    ScaleControls(M, D);
+    TControl::ChangeScale(M, D);
+    Realign();
+}
+
+void TWinControl::ScaleControls(int M, int D) {
+    for (TControl* control : controls_) {
+        control->ChangeScale(M, D);
     }
 }
 

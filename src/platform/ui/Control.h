@@ -102,6 +102,13 @@ protected:
     virtual void FontChanged();
     // Sets the bounds without raising anything but the backend's update.
     void MoveTo(const TRect& bounds);
+    // Sets the bounds and tells the backend; the controls that it holds stay where they are.
+    void SetBoundsAlone(const TRect& bounds);
+    // Scales from one resolution to another (M / D), as the framework scales a form made at
+    // another resolution: each edge is rounded on its own, so that neighbours stay neighbours;
+    // the parent's anchors take no part. The font scales unless it is the parent's.
+    virtual void ChangeScale(int M, int D);
+    void ScaleFont(int M, int D);
     virtual void BoundsChanged(int dw, int dh);
     // Where the client area starts within the control (a border, a form's frame).
     virtual TPoint ClientOffset() const { return {0, 0}; }
@@ -148,6 +155,9 @@ protected:
     void FontChanged() override;
     virtual void HandleNeeded();
     void Realign();
+    // The controls that it holds first, then itself.
+    void ChangeScale(int M, int D) override;
+    void ScaleControls(int M, int D);
 
 private:
     friend class TControl;

@@ -6,6 +6,7 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Errors.h"
+#include "platform/ui/MulDiv.h"
 #include "platform/ui/Screen.h"
 
 using ui::backend::Change;
@@ -38,18 +39,53 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), alive_(std::make_shared<
     visible_ = false;
     Color = clBtnFace;
     SetParentFont(false);
-    SetClientSize(320, 240);
+    // A 320 x 240 client area, set without SetBounds: nothing may reach a form class's
+    // overrides before that class is built.
+    const TRect frame = FrameThickness();
+    bounds_ = TRect{0, 0, 320 + frame.Left + frame.Right, 240 + frame.Top + frame.Bottom};
 }
 
 TForm::~TForm() {
     ui::backend::FormDestroyed(*this);
     alive_.reset();
-    DestroyPeer();
+    TWinControl::DestroyPeer();
 }
 
 void TForm::AfterConstruction() {
     if (OnCreate) {
         OnCreate(this);
+    }
+}
+
+void TForm::ScaleToScreen() {
+    const int screen = Screen->PixelsPerInch();
+    if (PixelsPerInch <= 0 || screen <= 0 || screen == PixelsPerInch) {
+        return;
+    }
+    // Qualified: a form class calls this from its constructor.
+    TForm::ChangeScale(screen, PixelsPerInch);
+    PixelsPerInch = screen;
+}
+
+void TForm::ChangeScale(int M, int D) {
+    const int clientWidth = ui::MulDiv(TForm::ClientWidth(), M, D);
+    const int clientHeight = ui::MulDiv(TForm::ClientHeight(), M, D);
+    ScaleControls(M, D);
+    constraints_ = TSizeConstraints{
+        ui::MulDiv(constraints_.MinWidth, M, D), ui::MulDiv(constraints_.MinHeight, M, D),
+        ui::MulDiv(constraints_.MaxWidth, M, D), ui::MulDiv(constraints_.MaxHeight, M, D)};
+    const TRect frame = FrameThickness();
+    const TRect scaled{Left(), Top(), Left() + clientWidth + frame.Left + frame.Right,
+                       Top() + clientHeight + frame.Top + frame.Bottom};
+    SetBoundsAlone(scaled);
+    ScaleFont(M, D);
+    Realign();
+    // Where the scaled constraints ask for more room, the controls follow as in a resize.
+    const TRect fitted = Constrained(scaled);
+    if (fitted != scaled) {
+        SetBoundsAlone(fitted);
+        TWinControl::BoundsChanged(fitted.Width() - scaled.Width(),
+                                   fitted.Height() - scaled.Height());
     }
 }
 

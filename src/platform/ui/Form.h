@@ -26,6 +26,15 @@ public:
     // Raises OnCreate; a form class calls it as the last step of its constructor.
     void AfterConstruction();
 
+    // The resolution at which the form's sizes and fonts are given; after ScaleToScreen, the
+    // screen's.
+    int PixelsPerInch = 96;
+    // Scales what the form was built with, at PixelsPerInch, to the screen's resolution: the
+    // client size and the constraints, every control's place and size, the fonts, and what each
+    // control holds in pixels of its own. A form class calls it once its controls stand, before
+    // it sets sizes of the screen's; nothing changes when the two resolutions are the same.
+    void ScaleToScreen();
+
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle style);
     TBorderIcons BorderIcons = biSystemMenu | biMinimize | biMaximize;
@@ -88,6 +97,8 @@ public:
 protected:
     void BoundsChanged(int dw, int dh) override;
     TPoint ClientOffset() const override;
+    // The client size rather than the outer place and size: the frame is the system's.
+    void ChangeScale(int M, int D) override;
 
 private:
     TCloseAction DoClose(TCloseAction action);

@@ -5,10 +5,14 @@
 
 class TPngImage;
 
-// Shows a picture at its top-left corner; transparent pixels show the parent's colour.
+// Shows a picture at its top-left corner, or at its centre; transparent pixels show the parent's
+// colour. The picture keeps its pixels whatever the control's size.
 class TImage : public TControl {
 public:
     explicit TImage(TComponent* AOwner);
+
+    // Read whenever the control paints.
+    bool Center = false;
 
     const TBitmap& Picture() const { return picture_; }
     void SetPicture(const TPngImage& png);

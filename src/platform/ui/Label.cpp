@@ -5,8 +5,10 @@
 using ui::backend::Change;
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
-    bounds_ = TRect{0, 0, 0, 13};
-    AdjustBounds();
+    // Sized to its empty text without MoveTo: nothing may reach an override while the label is
+    // built.
+    const TSize size = ui::backend::MeasureText(*Font, Caption());
+    bounds_ = TRect{0, 0, size.Width, size.Height};
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {

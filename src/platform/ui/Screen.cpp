@@ -18,6 +18,10 @@ int TScreen::Height() const {
     return ui::backend::ScreenSize().Height;
 }
 
+int TScreen::PixelsPerInch() const {
+    return ui::backend::ScreenPixelsPerInch();
+}
+
 TRect TScreen::WorkAreaRect() const {
     return ui::backend::WorkArea();
 }

@@ -7,6 +7,8 @@ class TScreen {
 public:
     int Width() const;
     int Height() const;
+    // The resolution that the forms are scaled to when they are built.
+    int PixelsPerInch() const;
     TRect WorkAreaRect() const;
     int WorkAreaLeft() const { return WorkAreaRect().Left; }
     int WorkAreaTop() const { return WorkAreaRect().Top; }

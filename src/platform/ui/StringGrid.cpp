@@ -6,6 +6,7 @@
 
 #include "platform/ui/Backend.h"
 #include "platform/ui/Errors.h"
+#include "platform/ui/MulDiv.h"
 
 using ui::backend::Change;
 
@@ -226,6 +227,17 @@ void TStringGrid::SetScrollBars(TScrollStyle style) {
 void TStringGrid::BoundsChanged(int dw, int dh) {
     TWinControl::BoundsChanged(dw, dh);
     ClampScroll();
+}
+
+void TStringGrid::ChangeScale(int M, int D) {
+    TWinControl::ChangeScale(M, D);
+    defaultRowHeight_ = std::max(1, ui::MulDiv(defaultRowHeight_, M, D));
+    defaultColWidth_ = ui::MulDiv(defaultColWidth_, M, D);
+    for (int& width : colWidths_) {
+        width = ui::MulDiv(width, M, D);
+    }
+    ClampScroll();
+    Repaint();
 }
 
 TRect TStringGrid::CellRect(int col, int row) const {

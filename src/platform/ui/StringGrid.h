@@ -88,6 +88,8 @@ public:
 protected:
     TPoint ClientOffset() const override { return {kBorder, kBorder}; }
     void BoundsChanged(int dw, int dh) override;
+    // The row height and the column widths too.
+    void ChangeScale(int M, int D) override;
 
 private:
     static constexpr int kBorder = 2;

@@ -15,6 +15,13 @@ bool Plugin::AllExportsFound() const {
            on_gui_colors_change && on_drag_enter && on_drag_over && on_drop;
 }
 
+HWND ShowHostWindow() {
+    HWND window = CreateWindowW(L"STATIC", L"Test host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(window);
+    return window;
+}
+
 std::wstring ProgramFolder() {
     wchar_t buffer[MAX_PATH * 4];
     DWORD length = GetModuleFileNameW(nullptr, buffer, MAX_PATH * 4);

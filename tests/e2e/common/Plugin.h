@@ -34,6 +34,9 @@ struct Plugin {
     bool AllExportsFound() const;
 };
 
+// A visible top-level window that stands for the host's main window, in the foreground.
+HWND ShowHostWindow();
+
 // The folder of this program, where the build puts LumavarDoc.dll too.
 std::wstring ProgramFolder();
 // Loads the DLL (LoadLibraryW) and looks its exports up; Module is none on failure.

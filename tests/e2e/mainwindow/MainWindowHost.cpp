@@ -69,9 +69,7 @@ int wmain() {
     const std::wstring workbook = ProgramFolder() + L"\\mainwindow\\links.xls";
     RememberWorkbook(kModel, workbook);
 
-    HWND hostWindow = CreateWindowW(L"STATIC", L"Test host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
-                                    400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetForegroundWindow(hostWindow);
+    HWND hostWindow = ShowHostWindow();
     hostkit::Host() = hostkit::HostState();
     hostkit::Host().Language = L"en";
     hostkit::LoadedPlugin plugin =

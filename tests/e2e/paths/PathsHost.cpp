@@ -127,9 +127,7 @@ void Run(const std::string& where, HWND hostWindow, const std::wstring& install,
 }  // namespace
 
 int wmain() {
-    HWND hostWindow = CreateWindowW(L"STATIC", L"Test host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
-                                    400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetForegroundWindow(hostWindow);
+    HWND hostWindow = ShowHostWindow();
 
     const std::wstring folder = LongFolder();
     Check(folder.size() > 300 && Install(folder), "the plug-in is copied under a long folder");

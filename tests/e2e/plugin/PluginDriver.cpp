@@ -67,6 +67,41 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
 
 }  // namespace
 
+Step ChooseFileStep(const std::wstring& path) {
+    return [path] {
+        HWND dialog = FindDialog(L"");
+        std::vector<HWND> edits = dialog ? Children(dialog, L"Edit") : std::vector<HWND>{};
+        for (HWND edit : edits) {
+            if (IsWindowVisible(edit)) {
+                SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+                PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+                return true;
+            }
+        }
+        return false;
+    };
+}
+
+Step ShownFormStep(HWND& form, std::function<bool(HWND)> accept) {
+    return [&form, accept = std::move(accept)] {
+        form = ShownTopLevel(L"LumavarForm", accept);
+        return form != nullptr;
+    };
+}
+
+Step WaitStep(int ticks) {
+    return [ticks, passed = 0]() mutable { return ++passed > ticks; };
+}
+
+bool IsAboutWindow(HWND form) {
+    return Child(form, L"LumavarDoc", L"Static") != nullptr;
+}
+
+void ClickPanel(HWND panel) {
+    PostMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    PostMessageW(panel, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+}
+
 bool RunWithSteps(const std::function<void()>& action, std::vector<Step> steps, int milliseconds) {
     Script script{std::move(steps), 0, GetTickCount() + static_cast<DWORD>(milliseconds), false};
     running = &script;

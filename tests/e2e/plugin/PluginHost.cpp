@@ -224,28 +224,10 @@ void CheckHostVisibility(const Window& w, HWND hostWindow) {
 
 void CheckColumnChooser(const Files& f, const Window& w) {
     HWND chooser = nullptr;
-    int ticks = 0;
     std::vector<HWND> boxes;
     std::size_t box = 0;
     const std::vector<Step> steps{
-        // The file dialog: the chosen workbook's full path, then OK.
-        [&] {
-            HWND dialog = FindDialog(L"");
-            std::vector<HWND> edits = dialog ? Children(dialog, L"Edit") : std::vector<HWND>{};
-            HWND edit = nullptr;
-            for (HWND candidate : edits) {
-                if (IsWindowVisible(candidate)) {
-                    edit = candidate;
-                    break;
-                }
-            }
-            if (edit == nullptr) {
-                return false;
-            }
-            SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(f.chosen.c_str()));
-            PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-            return true;
-        },
+        ChooseFileStep(f.chosen),
         [&] {
             chooser = ShownTopLevel(L"LumavarForm",
                                     [](HWND h) { return Text(h) == L"Columnas del libro"; });
@@ -265,7 +247,7 @@ void CheckColumnChooser(const Files& f, const Window& w) {
             }
             return box == boxes.size();
         },
-        [&] { return ++ticks > 6; },
+        WaitStep(6),
         [&] {
             Check(SaveScreenshot(chooser, ArtifactsFolder() + L"\\plugin-chooser.png"),
                   "the column chooser's screenshot is saved");
@@ -291,16 +273,8 @@ void CheckColumnChooser(const Files& f, const Window& w) {
 
 void CheckAbout(const Files& f, const Window& w, HWND hostWindow) {
     HWND about = nullptr;
-    int ticks = 0;
     const std::vector<Step> steps{
-        [&] {
-            about = ShownTopLevel(L"LumavarForm", [](HWND h) {
-                return Child(h, L"LumavarDoc", L"Static") != nullptr;
-            });
-            return about != nullptr;
-        },
-        [&] { return ++ticks > 6; },
-        [&] {
+        ShownFormStep(about, IsAboutWindow), WaitStep(6), [&] {
             Check(!IsWindowVisible(w.main), "the main window hides while the about window shows");
             Check(
                 Child(about, FileVersionText(f.dll), L"Static") != nullptr,
@@ -309,8 +283,7 @@ void CheckAbout(const Files& f, const Window& w, HWND hostWindow) {
                   "the about window's screenshot is saved");
             HWND close = Child(about, L"Cerrar", L"LumavarPanel");
             Check(close != nullptr, "the about window's close panel");
-            PostMessageW(close, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-            PostMessageW(close, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+            ClickPanel(close);
             return true;
         }};
     const bool done =
@@ -327,9 +300,7 @@ void CheckAbout(const Files& f, const Window& w, HWND hostWindow) {
 int wmain() {
     Files files;
     Check(PutFilesInPlace(files), "the workbooks and the marker documents are in place");
-    HWND hostWindow = CreateWindowW(L"STATIC", L"Test host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
-                                    400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetForegroundWindow(hostWindow);
+    HWND hostWindow = ShowHostWindow();
     CheckLanguageFallback(files, hostWindow);
 
     hostkit::Host() = hostkit::HostState();

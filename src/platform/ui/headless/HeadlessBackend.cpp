@@ -7,6 +7,7 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/MulDiv.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/headless/HeadlessState.h"
 
@@ -42,9 +43,12 @@ std::unique_ptr<ControlPeer> CreatePeer(TControl&) {
     return nullptr;
 }
 
-// Frames of a classic desktop: 8-pixel sizing borders, 23-pixel captions (17 for tool windows).
-TRect FrameThickness(const TForm& form) {
-    switch (form.BorderStyle()) {
+namespace {
+
+// Frames of a classic desktop at 96 dots per inch: 8-pixel sizing borders, 23-pixel captions
+// (17 for tool windows).
+TRect FrameAt96(TFormBorderStyle style) {
+    switch (style) {
         case bsNone:
             return TRect{0, 0, 0, 0};
         case bsSingle:
@@ -58,6 +62,19 @@ TRect FrameThickness(const TForm& form) {
             break;
     }
     return TRect{8, 31, 8, 8};
+}
+
+// The system's own metrics grow with the screen's resolution, as the forms do.
+int AtScreenResolution(int pixels) {
+    return ui::MulDiv(pixels, Get().PixelsPerInch, 96);
+}
+
+}  // namespace
+
+TRect FrameThickness(const TForm& form) {
+    const TRect frame = FrameAt96(form.BorderStyle());
+    return TRect{AtScreenResolution(frame.Left), AtScreenResolution(frame.Top),
+                 AtScreenResolution(frame.Right), AtScreenResolution(frame.Bottom)};
 }
 
 void RunModalLoop(TForm& form) {
@@ -181,7 +198,11 @@ int DrawTextOn(CanvasHandle dc, const char16_t* text, int count, TRect* rect, un
 }
 
 int ScrollBarSize() {
-    return 17;
+    return AtScreenResolution(17);
+}
+
+int ScreenPixelsPerInch() {
+    return Get().PixelsPerInch;
 }
 
 TSize ScreenSize() {

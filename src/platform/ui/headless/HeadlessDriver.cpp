@@ -46,6 +46,7 @@ void Reset() {
     state.ActiveForm = nullptr;
     state.Screen = TSize{1280, 1024};
     state.WorkArea = TRect{0, 0, 1280, 984};
+    state.PixelsPerInch = 96;
     state.Cursor = TPoint{0, 0};
     state.Resources.clear();
 }
@@ -217,6 +218,10 @@ void SetScreenSize(int width, int height) {
 
 void SetWorkArea(const TRect& area) {
     Get().WorkArea = area;
+}
+
+void SetPixelsPerInch(int pixelsPerInch) {
+    Get().PixelsPerInch = pixelsPerInch;
 }
 
 void SetCursorPos(TPoint point) {

@@ -92,6 +92,8 @@ bool PressArrow(TStringGrid& grid, int step);
 // --- Screen and mouse ---------------------------------------------------------------------
 void SetScreenSize(int width, int height);
 void SetWorkArea(const TRect& area);
+// The screen's resolution that forms built from now on are scaled to; 96 after Reset.
+void SetPixelsPerInch(int pixelsPerInch);
 void SetCursorPos(TPoint point);
 
 // --- Painting ------------------------------------------------------------------------------

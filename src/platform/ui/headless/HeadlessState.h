@@ -48,6 +48,7 @@ struct State {
     TForm* ActiveForm = nullptr;
     TSize Screen{1280, 1024};
     TRect WorkArea{0, 0, 1280, 984};
+    int PixelsPerInch = 96;
     TPoint Cursor{0, 0};
     std::map<UnicodeString, std::vector<std::uint8_t>> Resources;
 };

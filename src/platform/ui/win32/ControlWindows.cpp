@@ -2,6 +2,7 @@
 #include "platform/ui/win32/ControlWindows.h"
 
 #include "platform/os/win32/WinString.h"
+#include "platform/ui/MulDiv.h"
 #include "platform/ui/win32/Pixels.h"
 
 namespace ui::win32 {
@@ -126,8 +127,9 @@ void ButtonWindow::Draw(const DRAWITEMSTRUCT& item) {
 // --- Combo box -----------------------------------------------------------------------------
 
 namespace {
+// At 96 dots per inch; the list's items grow with the screen's resolution, and so does the list.
 constexpr int kDropDownHeight = 200;
-}
+}  // namespace
 
 ComboWindow::ComboWindow(TComboBox& combo) : WindowPeer(combo) {
     Create(L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0);
@@ -141,7 +143,8 @@ void ComboWindow::Update(Change what) {
         case Change::Bounds: {
             // The window's height includes its list when it drops down.
             TRect b = combo.BoundsRect();
-            SetWindowPos(hwnd_, nullptr, b.Left, b.Top, b.Width(), b.Height() + kDropDownHeight,
+            const int list = ui::MulDiv(kDropDownHeight, ui::backend::ScreenPixelsPerInch(), 96);
+            SetWindowPos(hwnd_, nullptr, b.Left, b.Top, b.Width(), b.Height() + list,
                          SWP_NOZORDER | SWP_NOACTIVATE);
             break;
         }

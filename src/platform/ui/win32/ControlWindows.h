@@ -10,7 +10,7 @@
 
 namespace ui::win32 {
 
-class LabelWindow : public WindowPeer {
+class LabelWindow final : public WindowPeer {
 public:
     explicit LabelWindow(TLabel& label);
     bool Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
@@ -22,7 +22,7 @@ private:
     win::UniqueGdiObject brush_;
 };
 
-class ButtonWindow : public WindowPeer {
+class ButtonWindow final : public WindowPeer {
 public:
     ButtonWindow(TButton& button, bool ownerDrawn);
     bool Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
@@ -36,7 +36,7 @@ private:
     bool ownerDrawn_;
 };
 
-class ComboWindow : public WindowPeer {
+class ComboWindow final : public WindowPeer {
 public:
     explicit ComboWindow(TComboBox& combo);
     bool Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
@@ -46,7 +46,7 @@ protected:
 };
 
 // A panel of class "LumavarPanel": its colour, a bevel and a centred caption.
-class PanelWindow : public WindowPeer {
+class PanelWindow final : public WindowPeer {
 public:
     explicit PanelWindow(TPanel& panel);
 
@@ -60,7 +60,7 @@ private:
 };
 
 // A picture of class "LumavarImage".
-class ImageWindow : public WindowPeer {
+class ImageWindow final : public WindowPeer {
 public:
     explicit ImageWindow(TImage& image);
 

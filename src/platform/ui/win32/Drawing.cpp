@@ -121,6 +121,13 @@ TSize ScreenSize() {
     return TSize{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
+// A process that has not declared itself aware of the resolution gets 96 on Windows, which
+// then stretches its windows itself.
+int ScreenPixelsPerInch() {
+    win::WindowDc screen(nullptr);
+    return GetDeviceCaps(screen.get(), LOGPIXELSY);
+}
+
 TRect WorkArea() {
     RECT area{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);

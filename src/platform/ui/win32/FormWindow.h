@@ -19,7 +19,7 @@ FormStyles StylesOf(const TForm& form);
 bool MeasuredFrame(const TForm& form, TRect& frame);
 
 // A top-level window of class "LumavarForm", with a tooltip for its controls' hints.
-class FormWindow : public WindowPeer {
+class FormWindow final : public WindowPeer {
 public:
     explicit FormWindow(TForm& form);
     ~FormWindow() override;

@@ -8,7 +8,7 @@ namespace ui::win32 {
 // The grid's own window class, "LumavarGrid": it paints the visible cells through a double
 // buffer, turns the mouse and the arrow keys into the grid's moves, and answers the private
 // messages of GridMessages.h.
-class GridWindow : public WindowPeer {
+class GridWindow final : public WindowPeer {
 public:
     explicit GridWindow(TStringGrid& grid);
 

@@ -132,7 +132,11 @@ LRESULT ImageWindow::Message(UINT message, WPARAM wParam, LPARAM lParam) {
             GetClientRect(hwnd_, &r);
             COLORREF background = ColorToRGB(ShownColor(control_, true));
             Fill(paint.get(), r, background);
-            DrawPicture(paint.get(), static_cast<TImage&>(control_).Picture(), 0, 0, background);
+            const auto& image = static_cast<TImage&>(control_);
+            const TBitmap& picture = image.Picture();
+            const int x = image.Center ? (r.right - picture.Width()) / 2 : 0;
+            const int y = image.Center ? (r.bottom - picture.Height()) / 2 : 0;
+            DrawPicture(paint.get(), picture, x, y, background);
             return 0;
         }
         case WM_ERASEBKGND:
