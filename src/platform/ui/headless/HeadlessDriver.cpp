@@ -1,5 +1,7 @@
 #include "platform/ui/headless/HeadlessDriver.h"
 
+#include "platform/ui/Application.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Form.h"
@@ -48,6 +50,7 @@ void Reset() {
     state.WorkArea = TRect{0, 0, 1280, 984};
     state.Cursor = TPoint{0, 0};
     state.Resources.clear();
+    Application->terminated_ = false;
 }
 
 void AnswerModalForm(std::function<void(TForm&)> during) {
@@ -61,15 +64,7 @@ int PendingAnswers() {
 }
 
 void ProcessMessages() {
-    while (!Get().Releases.empty()) {
-        auto releases = std::move(Get().Releases);
-        Get().Releases.clear();
-        for (auto& release : releases) {
-            if (!release.Lifetime.expired()) {
-                delete release.Form;
-            }
-        }
-    }
+    ui::backend::ReleaseQueuedForms();
 }
 
 int PendingReleases() {
