@@ -28,6 +28,24 @@ void DoubleClickCell(HWND grid, int col, int row) {
     LeftDoubleClick(grid, centre.x, centre.y);
 }
 
+bool ChooseInFileDialog(const std::wstring& path) {
+    HWND dialog = FindDialog(L"");
+    std::vector<HWND> edits = dialog ? Children(dialog, L"Edit") : std::vector<HWND>{};
+    HWND edit = nullptr;
+    for (HWND candidate : edits) {
+        if (IsWindowVisible(candidate)) {
+            edit = candidate;
+            break;
+        }
+    }
+    if (edit == nullptr) {
+        return false;
+    }
+    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    return true;
+}
+
 namespace {
 
 struct Script {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // The user's mouse on the plug-in's grid, and scripts that answer the plug-in's modal windows.
@@ -16,6 +17,8 @@ void DoubleClickCell(HWND grid, int col, int row);
 // Steps that run from a timer while the plug-in's modal windows run their own loops. Each step
 // gives true once it has done its part, false to be tried again at the next tick.
 using Step = std::function<bool()>;
+// A step: the file dialog, once it shows, takes the file's full path and its OK.
+bool ChooseInFileDialog(const std::wstring& path);
 // Runs the action, which returns once the plug-in's modal loops have ended, with the steps
 // ticking meanwhile; gives whether every step was done. When the steps stall past the time
 // limit, whatever dialog or form is in front is closed so that the action can return.

@@ -228,24 +228,7 @@ void CheckColumnChooser(const Files& f, const Window& w) {
     std::vector<HWND> boxes;
     std::size_t box = 0;
     const std::vector<Step> steps{
-        // The file dialog: the chosen workbook's full path, then OK.
-        [&] {
-            HWND dialog = FindDialog(L"");
-            std::vector<HWND> edits = dialog ? Children(dialog, L"Edit") : std::vector<HWND>{};
-            HWND edit = nullptr;
-            for (HWND candidate : edits) {
-                if (IsWindowVisible(candidate)) {
-                    edit = candidate;
-                    break;
-                }
-            }
-            if (edit == nullptr) {
-                return false;
-            }
-            SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(f.chosen.c_str()));
-            PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-            return true;
-        },
+        [&] { return ChooseInFileDialog(f.chosen); },
         [&] {
             chooser = ShownTopLevel(L"LumavarForm",
                                     [](HWND h) { return Text(h) == L"Columnas del libro"; });
