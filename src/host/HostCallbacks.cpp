@@ -49,9 +49,14 @@ void LUMAVAR_CALL OnSelectionChanged() {
 }
 
 // Deletes a window that still exists, without its close handling; its place and size stay in
-// module memory. The pointer is cleared so that nothing can reach the freed window.
+// module memory. The pointer is cleared so that nothing can reach the freed window. The host may
+// unload while one of the plug-in's dialogs or message boxes waits for the user: the wait ends,
+// and the event that waited goes no further than the wait (the framework aborts it silently),
+// so that nothing touches what the unload freed; a window that the user closed and that was
+// not freed yet goes too.
 void LUMAVAR_CALL on_plugin_unload() {
     AtHostBoundary([] {
+        Application->Terminate();
         delete VentLumavar;
         VentLumavar = nullptr;
         DropDeferredCallbacks();

@@ -8,6 +8,8 @@ namespace {
 int hostCallDepth = 0;
 bool running = false;
 std::vector<HostCallback> queued;
+// Counts the drops, so that a run under way stops at one.
+unsigned drops = 0;
 
 }  // namespace
 
@@ -40,7 +42,11 @@ void RunDeferredCallbacks() {
     running = true;
     std::vector<HostCallback> now;
     now.swap(queued);
+    const unsigned dropsBefore = drops;
     for (HostCallback callback : now) {
+        if (drops != dropsBefore) {
+            break;
+        }
         callback();
     }
     running = false;
@@ -48,4 +54,5 @@ void RunDeferredCallbacks() {
 
 void DropDeferredCallbacks() {
     queued.clear();
+    ++drops;
 }

@@ -27,5 +27,6 @@ bool DeferInsideHostCall(HostCallback callback);
 // callbacks that came during a window event). What the runs queue anew waits for the next one.
 void RunDeferredCallbacks();
 
-// Forgets what is queued: after the unload nothing of the plug-in may run.
+// Forgets what is queued, also what a run under way has not reached yet: after the unload
+// nothing of the plug-in may run.
 void DropDeferredCallbacks();

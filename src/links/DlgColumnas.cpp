@@ -64,6 +64,11 @@ TEligeCol::TEligeCol(TComponent* AOwner, const char16_t* path, const DatosDoc* p
 
 TEligeCol::~TEligeCol() {
     FreeHeaders();
+    // A chooser that goes with its owner, the main window, while it is shown (the plug-in's
+    // unload) leaves the click nothing to delete again.
+    if (EligeCol == this) {
+        EligeCol = nullptr;
+    }
 }
 
 void TEligeCol::BuildForm() {

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "platform/ui/Backend.h"
+#include "platform/ui/Errors.h"
 #include "platform/ui/MessageFlags.h"
 
 namespace {
@@ -12,20 +13,41 @@ TApplication theApplication;
 TApplication* Application = &theApplication;
 
 int TApplication::MessageBox(const char16_t* text, const char16_t* caption, unsigned flags) {
-    return ui::backend::ShowMessageBox(TextOrEmpty(text), TextOrEmpty(caption), flags);
+    CheckTerminated();
+    const int result = ui::backend::ShowMessageBox(TextOrEmpty(text), TextOrEmpty(caption), flags);
+    CheckTerminated();
+    return result;
 }
 
 void TApplication::ShowException(const std::exception& error) noexcept {
+    if (dynamic_cast<const EAbort*>(&error) != nullptr) {
+        return;  // an event that was meant to end so, not an error
+    }
     // The run time's own text for it means nothing to a user.
     ShowException(dynamic_cast<const std::bad_alloc*>(&error) != nullptr ? "Out of memory."
                                                                          : error.what());
 }
 
 void TApplication::ShowException(const char* message) noexcept {
+    if (terminated_) {
+        return;  // the plug-in is going: nothing more shows
+    }
     try {
         UnicodeString text = FromUtf8(message ? message : "");
         ui::backend::ShowMessageBox(text, u"LumavarDoc", MB_OK | MB_ICONERROR);
     } catch (...) {
         // Nothing more can be said without memory; the host must not see the error.
+    }
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    ui::backend::EndModalWaits();
+    ui::backend::ReleaseQueuedForms();
+}
+
+void TApplication::CheckTerminated() const {
+    if (terminated_) {
+        throw EAbort();
     }
 }

@@ -10,6 +10,10 @@
 #undef MessageBox
 #endif
 
+namespace ui::headless {
+void Reset();
+}
+
 // The application object of the window framework, as the plug-in sees it inside the host.
 class TApplication {
 public:
@@ -18,13 +22,25 @@ public:
     WindowHandle Handle = nullptr;
 
     // A modal message box owned by the window that is active when it opens; gives the button
-    // pressed (IDOK...).
+    // pressed (IDOK...). Raises EAbort when the application terminates before or during it.
     int MessageBox(const char16_t* text, const char16_t* caption, unsigned flags);
 
     // Shows an error that reached the edge of the plug-in in a message box with its message.
     // Never raises.
     void ShowException(const std::exception& error) noexcept;
     void ShowException(const char* message) noexcept;
+
+    // The plug-in is going: the modal waits that run end as if cancelled, the forms whose
+    // release is queued are freed, and every modal wait from now on raises EAbort at once.
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    // Raises EAbort once the application has terminated. Every modal wait calls it before it
+    // shows and after it returns, so that the event that waited goes no further.
+    void CheckTerminated() const;
+
+private:
+    friend void ui::headless::Reset();
+    bool terminated_ = false;
 };
 
 extern TApplication* Application;

@@ -63,6 +63,8 @@ TRect FrameThickness(const TForm& form);
 void RunModalLoop(TForm& form);
 // Queues the form's deletion for the message loop.
 void PostRelease(TForm& form);
+// Frees now the forms whose deletion is queued.
+void ReleaseQueuedForms();
 void FormActivated(TForm& form);
 void FormHidden(TForm& form);
 void FormDestroyed(TForm& form);
@@ -96,6 +98,9 @@ void StopTimer(TTimer& timer);
 // Modal boxes and dialogs.
 int ShowMessageBox(const UnicodeString& text, const UnicodeString& caption, unsigned flags);
 bool ExecuteOpenDialog(TOpenDialog& dialog, WindowHandle parent);
+// The application terminates: the modal loops, message boxes and file dialogs that run end as
+// if cancelled.
+void EndModalWaits();
 
 // The bytes of an RCDATA resource; raises EResNotFound.
 std::vector<std::uint8_t> LoadResourceBytes(ModuleHandle module, const UnicodeString& name);

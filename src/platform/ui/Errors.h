@@ -15,3 +15,8 @@ class EInvalidGraphic : public std::runtime_error {
 class EResNotFound : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+// Ends an event's work without a report: the application object shows nothing for it.
+class EAbort : public std::runtime_error {
+public:
+    EAbort() : std::runtime_error("Operation aborted") {}
+};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Errors.h"
@@ -243,6 +244,7 @@ TModalResult TForm::ShowModal() {
     if (visible_ || modal_) {
         throw EInvalidOperation("Cannot make a visible window modal");
     }
+    Application->CheckTerminated();
     std::weak_ptr<void> lifetime = alive_;
     ModalResult = mrNone;
     modal_ = true;
@@ -257,12 +259,12 @@ TModalResult TForm::ShowModal() {
         }
         throw;
     }
-    if (lifetime.expired()) {
-        return result;
+    if (!lifetime.expired()) {
+        result = ModalResult;
+        modal_ = false;
+        Hide();
     }
-    result = ModalResult;
-    modal_ = false;
-    Hide();
+    Application->CheckTerminated();
     return result;
 }
 

@@ -61,6 +61,7 @@ public:
     void Close();
     // Runs until ModalResult is set (by a button with a modal result, Esc on a form with a
     // cancel button, the close box or Close) and the close is accepted; gives ModalResult.
+    // Raises EAbort when the application terminates before or during the show.
     TModalResult ShowModal();
     TModalResult ModalResult = mrNone;
     bool Modal() const { return modal_; }

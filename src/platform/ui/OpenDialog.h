@@ -19,6 +19,6 @@ public:
     TOpenOptions Options = ofHideReadOnly | ofEnableSizing;
 
     // Modal, owned by the parent window; true when the user chose a file, whose full path is
-    // then in FileName.
+    // then in FileName. Raises EAbort when the application terminates before or during it.
     bool Execute(WindowHandle parent = nullptr);
 };

@@ -28,6 +28,24 @@ void DoubleClickCell(HWND grid, int col, int row) {
     LeftDoubleClick(grid, centre.x, centre.y);
 }
 
+bool ChooseInFileDialog(const std::wstring& path) {
+    HWND dialog = FindDialog(L"");
+    std::vector<HWND> edits = dialog ? Children(dialog, L"Edit") : std::vector<HWND>{};
+    HWND edit = nullptr;
+    for (HWND candidate : edits) {
+        if (IsWindowVisible(candidate)) {
+            edit = candidate;
+            break;
+        }
+    }
+    if (edit == nullptr) {
+        return false;
+    }
+    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    return true;
+}
+
 namespace {
 
 struct Script {
@@ -68,18 +86,7 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
 }  // namespace
 
 Step ChooseFileStep(const std::wstring& path) {
-    return [path] {
-        HWND dialog = FindDialog(L"");
-        std::vector<HWND> edits = dialog ? Children(dialog, L"Edit") : std::vector<HWND>{};
-        for (HWND edit : edits) {
-            if (IsWindowVisible(edit)) {
-                SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
-                PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-                return true;
-            }
-        }
-        return false;
-    };
+    return [path] { return ChooseInFileDialog(path); };
 }
 
 Step ShownFormStep(HWND& form, std::function<bool(HWND)> accept) {

@@ -111,18 +111,18 @@ TEST_F(GridSort, AnotherColumnAfterAnAscendingSortSortsAscending) {
 
 TEST_F(GridSort, ARefillShowsTheFillOrderAndKeepsTheSortState) {
     TVentLumavar& w = OpenWith(kLinks);
-    const std::vector<UnicodeString> fillOrder = Column(2);
-    ASSERT_TRUE(ClickCell(*w.GrdDocs, 2, 0));
-    ASSERT_EQ(Probe().SortState(), 3);
+    const std::vector<UnicodeString> fillOrder = Column(1);
+    ASSERT_NE(fillOrder, kAscending) << "a refill that sorted again would pass unseen";
+    ASSERT_TRUE(ClickCell(*w.GrdDocs, 1, 0));
+    ASSERT_EQ(Column(1), kAscending);
 
     OnSelectionChanged();
-    EXPECT_EQ(Column(2), fillOrder);
-    EXPECT_EQ(Probe().SortState(), 3);
+    EXPECT_EQ(Column(1), fillOrder);
+    EXPECT_EQ(Probe().SortState(), 2);
 
-    ASSERT_TRUE(ClickCell(*w.GrdDocs, 2, 0));
-    EXPECT_EQ(Column(2), (std::vector<UnicodeString>{u"6.pdf", u"5.pdf", u"4.pdf", u"3.pdf",
-                                                     u"2.pdf", u"1.pdf"}));
-    EXPECT_EQ(Probe().SortState(), -3);
+    ASSERT_TRUE(ClickCell(*w.GrdDocs, 1, 0));
+    EXPECT_EQ(Column(1), kDescending);
+    EXPECT_EQ(Probe().SortState(), -2);
 }
 
 TEST_F(GridSort, OneRowIsWrittenAgainAndTheSortStateSet) {

@@ -2,7 +2,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "host/Exports.h"
 #include "platform/os/WindowsConstants.h"
 #include "window/MainWindowFixture.h"
 #include "window/SobreLumavar.h"
@@ -143,15 +142,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, AboutRaises,
                          ::testing::Values(AboutFailure{"WhileBuilding", true},
                                            AboutFailure{"WhileShown", false}),
                          [](const auto& param) { return std::string(param.param.name); });
-
-TEST_F(About, AnUnloadWhileTheAboutWindowIsOpenLeavesNothingBehind) {
-    TVentLumavar& w = Open();
-    std::weak_ptr<void> mainLife = w.Lifetime();
-    drv::AnswerModalForm([](TForm&) { on_plugin_unload(); });
-    ASSERT_TRUE(drv::Click(*w.BtSobre));
-    EXPECT_TRUE(mainLife.expired());
-    EXPECT_EQ(VentLumavar, nullptr);
-    EXPECT_EQ(VentInfo, nullptr);
-}
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
         host.IfcPath = path;
         OnModelLoaded();
     }
-    std::vector<UnicodeString> Models(std::initializer_list<int> slots) {
+    std::vector<UnicodeString> Models(const std::vector<int>& slots) {
         std::vector<UnicodeString> models;
         for (int slot : slots) {
             models.push_back(u"C:\\m\\model" + IntToStr(slot) + u".ifc");
@@ -42,23 +42,40 @@ protected:
     }
 };
 
-TEST_F(ModelRefresh, AModelInSlotThreeMovesToTheFrontAndTheIniIsWrittenAfterNoExcel) {
+// The slots behind the front one that matter: the fourth, and the fifth, the last searched.
+struct MoveCase {
+    const char* name;
+    int slot;
+    std::vector<int> order;  // the models of the slots afterwards
+};
+
+void PrintTo(const MoveCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ModelsEntry : public ModelRefresh, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(ModelsEntry, MovesToTheFrontAndTheIniIsWrittenAfterNoExcel) {
+    const int slot = GetParam().slot;
     const UnicodeString missing = WinPath(files.Path("gone.xlsx"));
-    WriteIni(FiveEntries({"a", "b", "c", ToUtf8(missing), "e"}));
+    std::vector<std::string> workbooks{"a", "b", "c", "d", "e"};
+    workbooks[static_cast<std::size_t>(slot)] = ToUtf8(missing);
+    WriteIni(FiveEntries(workbooks));
     TVentLumavar& w = Open();
     std::vector<UnicodeString> duringMessage;
     AnswerMessageBox(IDOK, [&] { duringMessage = ModelsInTheIni(); });
-    LoadModel(u"C:\\m\\model3.ifc");
+    const UnicodeString model = u"C:\\m\\model" + IntToStr(slot) + u".ifc";
+    LoadModel(model);
 
     ASSERT_EQ(ShownMessages().size(), 1u);
     EXPECT_EQ(ShownMessages()[0].Text, u"Cannot find " + missing);
     EXPECT_EQ(ShownMessages()[0].Caption, u"Document manager");
     EXPECT_EQ(duringMessage, Models({0, 1, 2, 3, 4})) << "not yet written";
-    EXPECT_EQ(Probe().HistoryIfcs(), Models({3, 0, 1, 2, 4}));
-    EXPECT_EQ(ModelsInTheIni(), Models({3, 0, 1, 2, 4}));
+    EXPECT_EQ(Probe().HistoryIfcs(), Models(GetParam().order));
+    EXPECT_EQ(ModelsInTheIni(), Models(GetParam().order));
 
-    EXPECT_EQ(w.ValIfc->Caption(), u"model3.ifc");
-    EXPECT_EQ(w.ValIfc->Hint(), u"C:\\m\\model3.ifc");
+    EXPECT_EQ(w.ValIfc->Caption(), u"model" + IntToStr(slot) + u".ifc");
+    EXPECT_EQ(w.ValIfc->Hint(), model);
     EXPECT_EQ(w.ValExcel->Caption(), u"gone.xlsx");
     EXPECT_EQ(w.ValExcel->Hint(), missing);
     EXPECT_EQ(Probe().WorkbookFolder(), FolderWithSeparator(missing));
@@ -68,6 +85,11 @@ TEST_F(ModelRefresh, AModelInSlotThreeMovesToTheFrontAndTheIniIsWrittenAfterNoEx
     EXPECT_TRUE(w.BtExcel->Enabled());
     EXPECT_EQ(Probe().AllObjectsId(), host.AllObjectsId);
 }
+
+INSTANTIATE_TEST_SUITE_P(Slots, ModelsEntry,
+                         ::testing::Values(MoveCase{"TheFourth", 3, {3, 0, 1, 2, 4}},
+                                           MoveCase{"TheFifth", 4, {4, 0, 1, 2, 3}}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ModelRefresh, AModelInSlotZeroStaysInFrontAndNothingIsWritten) {
     const UnicodeString book =

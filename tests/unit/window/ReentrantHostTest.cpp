@@ -2,6 +2,7 @@
 // plug-in finishes what it was doing first, then follows the callback.
 #include <optional>
 
+#include "host/Exports.h"
 #include "host/HostCallbacks.h"
 #include "window/MainWindowFixture.h"
 
@@ -125,6 +126,30 @@ TEST_F(ReentrantHost, AHostThatCallsBackFromEveryCallDoesNotHoldThePlugInInALoop
     host.AfterCall = nullptr;
     ui::headless::FireTimer(*VentLumavar->RljMinimiza);
     EXPECT_EQ(host.CountOf("get_selected"), 3) << "the last one waited for the timer";
+}
+
+// The host loads a model and has the button clicked during a refresh, so both wait; the host
+// unloads the plug-in while the model's "NoExcel" is shown.
+TEST_F(ReentrantHost, WhatWaitedBehindACallbackInWhichThePlugInWasUnloadedNeverRuns) {
+    WriteIni(IniSection(1, ToUtf8(kModel), files.Path("links.xlsx")) +
+             IniSection(2, ToUtf8(kOtherModel), files.Path("gone.xlsx")));
+    Open();
+    host.Selection = {10};
+    host.AfterCall = [this](const fake::HostCall& call) {
+        if (call.Function == "get_object_info") {
+            host.AfterCall = nullptr;
+            host.IfcPath = kOtherModel;
+            OnModelLoaded();
+            ShowMainWindow();
+        }
+    };
+    ui::headless::AnswerMessageBox(IDOK, [this] {
+        host.IfcPath = u"C:\\models\\new.ifc";  // a window built now would show nothing
+        on_plugin_unload();
+    });
+    OnSelectionChanged();
+    EXPECT_EQ(ui::headless::ShownMessages().size(), 1u);
+    EXPECT_EQ(VentLumavar, nullptr) << "no window is built after the unload";
 }
 
 }  // namespace

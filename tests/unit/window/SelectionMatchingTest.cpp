@@ -229,14 +229,9 @@ TEST_F(SelectionMatching, AllDocumentsModeListsEveryLinkRowAndStillReadsTheSelec
 TEST_F(SelectionMatching, EveryRefreshFillsTheGridAnewInLinkTableOrder) {
     host.Elements = {{10, u"W-1 D-4", u"", std::nullopt, 1}};
     Select({kWall, {"D-4", "door.pdf", "PDF"}}, {10});
-    TMiLista<ValColumnas>& rows = *Probe().Rows();
-    ASSERT_EQ(rows.Count(), 2);
-    rows.Sort([](const TObject* a, const TObject* b) {
-        return static_cast<const ValColumnas*>(b)->Text.compare(
-            static_cast<const ValColumnas*>(a)->Text);
-    });
-    VentLumavar->FillGrid();
-    EXPECT_EQ(GridRows()[0][1], u"W-1");
+    // By text, ascending: the other way round from the link table.
+    ASSERT_TRUE(ui::headless::ClickCell(*VentLumavar->GrdDocs, 1, 0));
+    ASSERT_EQ(GridRows()[0][1], u"D-4");
     OnSelectionChanged();
     EXPECT_EQ(GridRows()[0][1], u"W-1") << "a sort is forgotten at the next refresh";
     host.Selection.clear();

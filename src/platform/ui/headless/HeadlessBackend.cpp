@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Form.h"
@@ -87,7 +88,7 @@ void RunModalLoop(TForm& form) {
     answers.pop_front();
     std::weak_ptr<void> lifetime = form.Lifetime();
     answer(form);
-    if (lifetime.expired()) {
+    if (lifetime.expired() || Application->Terminated()) {
         return;
     }
     if (!form.ModalEnds()) {
@@ -99,6 +100,21 @@ void RunModalLoop(TForm& form) {
 void PostRelease(TForm& form) {
     Get().Releases.push_back({&form, form.Lifetime()});
 }
+
+void ReleaseQueuedForms() {
+    while (!Get().Releases.empty()) {
+        auto releases = std::move(Get().Releases);
+        Get().Releases.clear();
+        for (auto& release : releases) {
+            if (!release.Lifetime.expired()) {
+                delete release.Form;
+            }
+        }
+    }
+}
+
+// Scripted waits end by themselves once their script has run.
+void EndModalWaits() {}
 
 void FormActivated(TForm& form) {
     Get().ActiveForm = &form;

@@ -1,5 +1,7 @@
 #include "platform/ui/headless/HeadlessDriver.h"
 
+#include "platform/ui/Application.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Form.h"
@@ -49,6 +51,7 @@ void Reset() {
     state.PixelsPerInch = 96;
     state.Cursor = TPoint{0, 0};
     state.Resources.clear();
+    Application->terminated_ = false;
 }
 
 void AnswerModalForm(std::function<void(TForm&)> during) {
@@ -62,15 +65,7 @@ int PendingAnswers() {
 }
 
 void ProcessMessages() {
-    while (!Get().Releases.empty()) {
-        auto releases = std::move(Get().Releases);
-        Get().Releases.clear();
-        for (auto& release : releases) {
-            if (!release.Lifetime.expired()) {
-                delete release.Form;
-            }
-        }
-    }
+    ui::backend::ReleaseQueuedForms();
 }
 
 int PendingReleases() {

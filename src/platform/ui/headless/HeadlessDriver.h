@@ -22,7 +22,8 @@ class TTimer;
 // two inputs. An action on a control that is disabled or hidden does nothing and gives false.
 namespace ui::headless {
 
-// Puts everything back: scripts, records, screen, cursor, queued releases (not run).
+// Puts everything back: scripts, records, screen, cursor, queued releases (not run), and the
+// application object after a termination.
 void Reset();
 
 // --- Records -----------------------------------------------------------------------------
@@ -47,14 +48,15 @@ const std::vector<ShownFileDialog>& ShownFileDialogs();
 
 // --- Modal loops -------------------------------------------------------------------------
 // Each kind of modal loop takes its answers from its own queue, in order; `during` runs inside
-// the loop first (fire a timer, call a host callback...).
+// the loop first (fire a timer, call a host callback, unload the plug-in...).
 // Message boxes without a queued answer give IDOK; file dialogs without one are cancelled;
 // a modal form without one raises std::logic_error.
 void AnswerMessageBox(int result, std::function<void()> during = {});
 // nullopt cancels; a text is the file the user chose.
 void AnswerFileDialog(std::optional<UnicodeString> fileName, std::function<void()> during = {});
 // Runs inside ShowModal with the form; it must end the modal show (a click on a button with a
-// modal result, PressEscape, CloseBox...), or ShowModal raises std::logic_error.
+// modal result, PressEscape, CloseBox..., or the form's deletion or the application's
+// termination), or ShowModal raises std::logic_error.
 void AnswerModalForm(std::function<void(TForm&)> during);
 // Answers still queued, of every kind.
 int PendingAnswers();

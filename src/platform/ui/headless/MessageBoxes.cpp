@@ -1,3 +1,4 @@
+#include "platform/ui/Application.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/MessageFlags.h"
 #include "platform/ui/OpenDialog.h"
@@ -55,7 +56,8 @@ bool ExecuteOpenDialog(TOpenDialog& dialog, WindowHandle parent) {
     if (answer.During) {
         answer.During();
     }
-    if (!answer.FileName) {
+    // A dialog whose owner went meanwhile takes no answer.
+    if (!answer.FileName || Application->Terminated()) {
         return false;
     }
     dialog.FileName = *answer.FileName;

@@ -1,10 +1,12 @@
 #include <vector>
 
 #include "platform/os/win32/WinString.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Errors.h"
 #include "platform/ui/OpenDialog.h"
 #include "platform/ui/win32/Module.h"
+#include "platform/ui/win32/SystemBoxes.h"
 
 #include <commdlg.h>
 
@@ -40,7 +42,14 @@ bool ExecuteOpenDialog(TOpenDialog& dialog, WindowHandle parent) {
     ofn.Flags |= (o & ofNoChangeDir) ? OFN_NOCHANGEDIR : 0;
     ofn.Flags |= (o & ofEnableSizing) ? OFN_ENABLESIZING : 0;
     ofn.Flags |= (o & ofFileMustExist) ? OFN_FILEMUSTEXIST : 0;
-    if (!GetOpenFileNameW(&ofn)) {
+    {
+        ui::win32::SystemBoxScope running;
+        if (!GetOpenFileNameW(&ofn)) {
+            return false;
+        }
+    }
+    // A dialog whose owner went meanwhile takes no answer.
+    if (Application->Terminated()) {
         return false;
     }
     dialog.FileName = FromWide(file.data());

@@ -1,6 +1,7 @@
 // Forms: their frames, their modal loop, and which peer each control gets.
 #include <vector>
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/StringGrid.h"
 #include "platform/ui/win32/ControlWindows.h"
@@ -99,7 +100,7 @@ void RunModalLoop(TForm& form) {
     } reenable{disabled, self};
 
     MSG message{};
-    while (!lifetime.expired() && !form.ModalEnds()) {
+    while (!lifetime.expired() && !Application->Terminated() && !form.ModalEnds()) {
         BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got == 0) {
             PostQuitMessage(static_cast<int>(message.wParam));  // for the loop outside

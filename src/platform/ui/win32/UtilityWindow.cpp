@@ -29,10 +29,12 @@ public:
         if (window_ == nullptr) {
             throw std::runtime_error("Cannot create the timer window");
         }
+        exists_ = true;
     }
     UtilityWindow(const UtilityWindow&) = delete;
     UtilityWindow& operator=(const UtilityWindow&) = delete;
     ~UtilityWindow() {
+        exists_ = false;
         if (IsWindow(window_)) {
             DestroyWindow(window_);
         }
@@ -85,6 +87,7 @@ private:
         }
     }
 
+public:
     void RunReleases() {
         std::vector<PendingRelease> releases = std::move(releases_);
         releases_.clear();
@@ -95,10 +98,12 @@ private:
         }
     }
 
-public:
     static UtilityWindow& Instance();
+    // Whether it was made: before, nothing can be queued.
+    static bool Exists() { return exists_; }
 
 private:
+    static inline bool exists_ = false;
     HWND window_ = nullptr;
     UINT_PTR nextId_ = 1;
     std::map<UINT_PTR, TTimer*> timers_;
@@ -125,6 +130,13 @@ void StopTimer(TTimer& timer) {
 
 void PostRelease(TForm& form) {
     ui::win32::UtilityWindow::Instance().Release(form);
+}
+
+// The posted message that was to run them finds nothing left.
+void ReleaseQueuedForms() {
+    if (ui::win32::UtilityWindow::Exists()) {
+        ui::win32::UtilityWindow::Instance().RunReleases();
+    }
 }
 
 }  // namespace ui::backend

@@ -1,0 +1,209 @@
+// The host unloads the plug-in (it closes, or unloads its plug-ins) while the user is kept
+// waiting by one of the plug-in's dialogs or message boxes: the wait ends, and the plug-in
+// touches nothing that the unload freed, shows nothing more and leaves nothing behind.
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "host/Exports.h"
+#include "host/HostCallbacks.h"
+#include "links/DlgColumnas.h"
+#include "window/MainWindowFixture.h"
+#include "window/SobreLumavar.h"
+
+namespace {
+
+namespace drv = ui::headless;
+
+constexpr char16_t kModel[] = u"C:\\models\\house.ifc";
+constexpr char16_t kModelOfAMissingWorkbook[] = u"C:\\models\\gone.ifc";
+constexpr char16_t kModelOfADamagedWorkbook[] = u"C:\\models\\damaged.ifc";
+
+class UnloadDuringAWait;
+
+struct WaitCase {
+    const char* name;
+    // Builds what leads to the wait and queues the answers up to it; the answer of the wait
+    // itself unloads the plug-in.
+    void (*arrange)(UnloadDuringAWait&);
+    // What the user or the host does.
+    void (*act)(UnloadDuringAWait&);
+};
+
+void PrintTo(const WaitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UnloadDuringAWait : public MainWindowTest, public ::testing::WithParamInterface<WaitCase> {
+public:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        book = Workbook("book.xlsx", {{"Text", "Document", "Type"}, {"W-1", "wall.pdf", "PDF"}});
+        narrow = Workbook("narrow.xlsx", {{"Text"}, {"W-1"}});
+        damaged = files.Write("damaged.xlsx", "PK\x03\x04 not a workbook");
+        WriteIni(IniSection(1, ToUtf8(kModel), ToUtf8(book)) +
+                 IniSection(2, ToUtf8(kModelOfAMissingWorkbook), files.Path("gone.xlsx")) +
+                 IniSection(3, ToUtf8(kModelOfADamagedWorkbook), ToUtf8(damaged)));
+        host.IfcPath = kModel;
+        // Its row's document does not exist, so a double click on it says "CannotExec".
+        host.Elements = {{10, u"W-1", u"", std::nullopt, 1}};
+        host.Selection = {10};
+    }
+
+    // The host's unload, from inside the wait; what was shown and written up to here is kept.
+    void Unload() {
+        ++unloads;
+        messages = drv::ShownMessages().size();
+        dialogs = drv::ShownFileDialogs().size();
+        ini = ReadIni();
+        on_plugin_unload();
+    }
+    std::function<void()> Unloading() {
+        return [this] { Unload(); };
+    }
+
+    // A window event as the framework runs it: an error ends in the application object's
+    // report, an abort silently.
+    static void WindowEvent(const std::function<void()>& event) {
+        try {
+            event();
+        } catch (const std::exception& error) {
+            Application->ShowException(error);
+        }
+    }
+    static void ClickExcel(UnloadDuringAWait&) {
+        WindowEvent([] { drv::Click(*VentLumavar->BtExcel); });
+    }
+
+    using MainWindowTest::files;
+    using MainWindowTest::host;
+    using MainWindowTest::Open;
+
+    int unloads = 0;
+    std::size_t messages = 0;
+    std::size_t dialogs = 0;
+    std::string ini;
+    UnicodeString book;
+    UnicodeString narrow;
+    UnicodeString damaged;
+};
+
+using Fixture = UnloadDuringAWait;
+
+TEST_P(UnloadDuringAWait, EndsItTouchesNothingFreedShowsNothingMoreAndLeavesNothing) {
+    GetParam().arrange(*this);
+    const std::weak_ptr<void> window =
+        VentLumavar != nullptr ? VentLumavar->Lifetime() : std::weak_ptr<void>();
+    GetParam().act(*this);
+
+    ASSERT_EQ(unloads, 1) << "the unload came inside the wait";
+    EXPECT_EQ(VentLumavar, nullptr);
+    EXPECT_TRUE(window.expired());
+    EXPECT_EQ(EligeCol, nullptr);
+    EXPECT_EQ(VentInfo, nullptr);
+    EXPECT_EQ(LinkTable, nullptr);
+    EXPECT_EQ(drv::ShownMessages().size(), messages) << "nothing shows after the unload";
+    EXPECT_EQ(drv::ShownFileDialogs().size(), dialogs);
+    EXPECT_EQ(ReadIni(), ini) << "nothing is written after the unload";
+    EXPECT_EQ(drv::FireTimers(), 0) << "nothing of the plug-in ticks";
+    EXPECT_EQ(drv::PendingReleases(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, UnloadDuringAWait,
+    ::testing::Values(
+        WaitCase{"TheWorkbooksFileDialog",
+                 [](Fixture& f) {
+                     f.Open();
+                     drv::AnswerFileDialog(f.book, f.Unloading());
+                 },
+                 &Fixture::ClickExcel},
+        WaitCase{"TheColumnChooser",
+                 [](Fixture& f) {
+                     f.Open();
+                     drv::AnswerFileDialog(f.book);
+                     drv::AnswerModalForm([&f](TForm&) { f.Unload(); });
+                 },
+                 &Fixture::ClickExcel},
+        WaitCase{"BadExcel",
+                 [](Fixture& f) {
+                     f.Open();
+                     drv::AnswerFileDialog(f.narrow);
+                     drv::AnswerMessageBox(IDOK, f.Unloading());
+                 },
+                 &Fixture::ClickExcel},
+        // The chosen workbook goes while the chooser is open, so loading it says "NoExcel".
+        WaitCase{"NoExcelOfTheChosenWorkbook",
+                 [](Fixture& f) {
+                     f.Open();
+                     drv::AnswerFileDialog(f.book);
+                     drv::AnswerModalForm([&f](TForm& form) {
+                         std::filesystem::remove(f.files.Path("book.xlsx"));
+                         drv::Click(*dynamic_cast<TEligeCol&>(form).BtAceptar);
+                     });
+                     drv::AnswerMessageBox(IDOK, f.Unloading());
+                 },
+                 &Fixture::ClickExcel},
+        WaitCase{"NoExcelOfAModelLoad",
+                 [](Fixture& f) {
+                     f.Open();
+                     f.host.IfcPath = kModelOfAMissingWorkbook;
+                     drv::AnswerMessageBox(IDOK, f.Unloading());
+                 },
+                 [](Fixture&) { OnModelLoaded(); }},
+        WaitCase{"NoExcelWhileTheWindowIsBuilt",
+                 [](Fixture& f) {
+                     f.host.IfcPath = kModelOfAMissingWorkbook;
+                     drv::AnswerMessageBox(IDOK, f.Unloading());
+                 },
+                 [](Fixture&) { ShowMainWindow(); }},
+        WaitCase{"CannotExec",
+                 [](Fixture& f) {
+                     f.Open();
+                     drv::AnswerMessageBox(IDOK, f.Unloading());
+                 },
+                 [](Fixture&) {
+                     Fixture::WindowEvent(
+                         [] { drv::DoubleClickCell(*VentLumavar->GrdDocs, 1, 1); });
+                 }},
+        WaitCase{"CannotOpen",
+                 [](Fixture& f) {
+                     f.Open();
+                     drv::AnswerMessageBox(IDOK, f.Unloading());
+                 },
+                 [](Fixture&) { Fixture::WindowEvent([] { drv::Click(*VentLumavar->BtAyuda); }); }},
+        WaitCase{"TheAboutWindow",
+                 [](Fixture& f) {
+                     f.Open();
+                     drv::AnswerModalForm([&f](TForm&) { f.Unload(); });
+                 },
+                 [](Fixture&) { Fixture::WindowEvent([] { drv::Click(*VentLumavar->BtSobre); }); }},
+        WaitCase{"TheReportOfAnErrorInAWindowEvent",
+                 [](Fixture& f) {
+                     f.Open();
+                     drv::AnswerFileDialog(f.damaged);
+                     drv::AnswerMessageBox(IDOK, f.Unloading());
+                 },
+                 &Fixture::ClickExcel},
+        WaitCase{"TheReportOfAnErrorInAHostCallback",
+                 [](Fixture& f) {
+                     f.Open();
+                     f.host.IfcPath = kModelOfADamagedWorkbook;
+                     drv::AnswerMessageBox(IDOK, f.Unloading());
+                 },
+                 [](Fixture&) { OnModelLoaded(); }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+class Unload : public MainWindowTest {};
+
+TEST_F(Unload, FreesAWindowThatTheUserClosedAndThatWasNotFreedYet) {
+    TVentLumavar& w = Open();
+    const std::weak_ptr<void> window = w.Lifetime();
+    ASSERT_TRUE(drv::Click(*w.BtCerrar));
+    ASSERT_EQ(drv::PendingReleases(), 1);
+    on_plugin_unload();
+    EXPECT_TRUE(window.expired());
+    EXPECT_EQ(drv::PendingReleases(), 0);
+}
+
+}  // namespace
