@@ -101,31 +101,4 @@ void ChangeSelection(std::vector<ObjectId> selection);
 // Clicks the plug-in's button.
 void ClickButton(std::size_t index = 0);
 
-// The DLL and its exports, loaded in the order a host uses.
-struct LoadedPlugin {
-    HMODULE Module = nullptr;
-    PluginInfo Info{};
-    ApiVersion Version{};
-    void(LUMAVAR_CALL* on_plugin_unload)() = nullptr;
-    void(LUMAVAR_CALL* on_gui_colors_change)() = nullptr;
-};
-
-// LoadLibraryW, get_api_verion, get_plugin_info, on_plugin_load(handle, none, hostWindow).
-// Module is none when the DLL or one of those exports is missing.
-LoadedPlugin LoadPlugin(const std::wstring& dllPath, std::int32_t handle, HWND hostWindow);
-// on_plugin_unload, then FreeLibrary.
-void UnloadPlugin(LoadedPlugin& plugin);
-
-// --- Reading the plug-in's windows ---
-
-// The first visible grid window (class "LumavarGrid") among the windows of this thread, or none.
-HWND FindGrid();
-// The grid's cells through its private messages, row by row; row 0 is the header row.
-std::vector<std::vector<std::wstring>> GridCells(HWND grid);
-// Clicks the middle of a grid cell as the mouse would; false when the cell is not shown.
-bool ClickGridCell(HWND grid, int col, int row);
-// The first visible, enabled push button of this thread's windows whose caption is `caption`
-// ("&" marks ignored on both sides), or none.
-HWND FindButton(const std::wstring& caption);
-
 }  // namespace hostkit

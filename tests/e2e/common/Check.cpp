@@ -41,4 +41,16 @@ std::string Utf8(const std::u16string& text) {
     return Utf8(reinterpret_cast<const wchar_t*>(text.c_str()));
 }
 
+std::string Describe(const std::vector<Row>& rows) {
+    std::string text;
+    for (const Row& row : rows) {
+        text += "\n  {";
+        for (const std::wstring& cell : row) {
+            text += " " + Utf8(cell.c_str()) + " |";
+        }
+        text += "}";
+    }
+    return text;
+}
+
 }  // namespace e2e

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // A small record of checks for the end-to-end programs, which print "N passed, N failed".
 namespace e2e {
@@ -15,5 +16,10 @@ int Summary();
 
 std::string Utf8(const std::u16string& text);
 std::string Utf8(const wchar_t* text);
+
+// A grid row's cells, as the grid gives them.
+using Row = std::vector<std::wstring>;
+// The rows, one line each, for a check's message.
+std::string Describe(const std::vector<Row>& rows);
 
 }  // namespace e2e

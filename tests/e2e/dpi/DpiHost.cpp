@@ -12,12 +12,14 @@
 #include "HostKit.h"
 #include "PluginDriver.h"
 #include "common/Check.h"
-#include "common/Plugin.h"
-#include "common/PluginWindows.h"
+#include "common/HostProgram.h"
 #include "common/Settings.h"
+#include "hostkit/win32/PluginLoader.h"
+#include "hostkit/win32/PluginWindows.h"
 #include "platform/ui/MulDiv.h"
 
 using namespace e2e;
+using namespace hostkit;
 
 namespace {
 
@@ -62,7 +64,7 @@ SIZE TextSize(HWND window, HFONT font, int width, UINT format) {
     HDC dc = GetDC(window);
     HGDIOBJ old = SelectObject(dc, font);
     RECT r{0, 0, width, 0};
-    const std::wstring text = Text(window);
+    const std::wstring text = WindowText(window);
     DrawTextW(dc, text.c_str(), -1, &r, format | DT_CALCRECT | DT_NOPREFIX);
     SelectObject(dc, old);
     ReleaseDC(window, dc);
@@ -76,7 +78,7 @@ void CheckTextsFit(HWND form, const std::string& name) {
     int checked = 0;
     for (const wchar_t* kind : {L"Static", L"Button", L"LumavarPanel"}) {
         for (HWND control : Children(form, kind)) {
-            if (!IsWindowVisible(control) || Text(control).empty()) {
+            if (!IsWindowVisible(control) || WindowText(control).empty()) {
                 continue;
             }
             RECT room{};
@@ -92,13 +94,13 @@ void CheckTextsFit(HWND form, const std::string& name) {
                 LOGFONTW logFont{};
                 GetObjectW(font, sizeof logFont, &logFont);
                 CheckEqual(logFont.lfHeight, static_cast<LONG>(AtScreen(-11)),
-                           name + ": the font of \"" + Utf8(Text(control).c_str()) +
+                           name + ": the font of \"" + Utf8(WindowText(control).c_str()) +
                                "\" is 1.5 times as high");
             }
             const SIZE text = TextSize(control, panel ? formFont.font : font, width,
                                        pictureButton ? DT_WORDBREAK : DT_SINGLELINE);
             Check(text.cx <= width && text.cy <= height,
-                  name + ": \"" + Utf8(Text(control).c_str()) + "\" fits its control (" +
+                  name + ": \"" + Utf8(WindowText(control).c_str()) + "\" fits its control (" +
                       std::to_string(text.cx) + " x " + std::to_string(text.cy) + " in " +
                       std::to_string(width) + " x " + std::to_string(height) + ")");
             ++checked;
@@ -143,8 +145,8 @@ void CheckColumnChooser(HWND main, const std::wstring& workbook) {
     HWND chooser = nullptr;
     const std::vector<Step> steps{
         ChooseFileStep(workbook),
-        ShownFormStep(chooser, [](HWND h) { return Text(h) == L"Workbook columns"; }), WaitStep(6),
-        [&] {
+        ShownFormStep(chooser, [](HWND h) { return WindowText(h) == L"Workbook columns"; }),
+        WaitStep(6), [&] {
             CheckClientArea(chooser, 448, 176, "the column chooser");
             CheckTextsFit(chooser, "column chooser");
             // The list drops as far as its taller items need: 200 pixels at 96 dots per inch.

@@ -2,14 +2,16 @@
 #include <windows.h>
 
 #include "common/Check.h"
-#include "common/Plugin.h"
+#include "common/HostProgram.h"
+#include "hostkit/win32/PluginLoader.h"
 
 using namespace e2e;
+using namespace hostkit;
 
 int wmain() {
     Check(GetProcAddress(GetModuleHandleW(nullptr), "get_text") == nullptr,
           "this program exports no host function");
-    Plugin plugin = LoadPlugin(ProgramFolder() + L"\\LumavarDoc.dll");
+    LoadedPlugin plugin = OpenPlugin(ProgramFolder() + L"\\LumavarDoc.dll");
     Check(plugin.Module != nullptr && plugin.AllExportsFound(), "the DLL loads and exports");
     if (plugin.Module == nullptr || !plugin.AllExportsFound()) {
         return Summary();

@@ -6,13 +6,16 @@
 
 #include "HostKit.h"
 #include "common/Check.h"
-#include "common/Plugin.h"
+#include "common/HostProgram.h"
+#include "common/ModuleTables.h"
+#include "hostkit/win32/PluginLoader.h"
 
 using namespace e2e;
+using namespace hostkit;
 
 int wmain() {
     std::wstring dllPath = ProgramFolder() + L"\\LumavarDoc.dll";
-    Plugin plugin = LoadPlugin(dllPath);
+    LoadedPlugin plugin = OpenPlugin(dllPath);
     Check(plugin.Module != nullptr, "LoadLibraryW loads LumavarDoc.dll");
     if (plugin.Module == nullptr) {
         return Summary();

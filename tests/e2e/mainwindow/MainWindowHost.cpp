@@ -11,11 +11,13 @@
 #include "FormDriver.h"
 #include "HostKit.h"
 #include "common/Check.h"
-#include "common/Plugin.h"
-#include "common/PluginWindows.h"
+#include "common/HostProgram.h"
 #include "common/Settings.h"
+#include "hostkit/win32/PluginLoader.h"
+#include "hostkit/win32/PluginWindows.h"
 
 using namespace e2e;
+using namespace hostkit;
 
 namespace {
 

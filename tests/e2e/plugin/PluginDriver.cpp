@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include "FormDriver.h"
-#include "common/PluginWindows.h"
+#include "hostkit/win32/PluginWindows.h"
 
 namespace e2e {
 namespace {
+
+using namespace hostkit;
 
 LPARAM Point(POINT p) {
     return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y));

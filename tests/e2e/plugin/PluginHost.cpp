@@ -14,11 +14,13 @@
 #include "PluginDriver.h"
 #include "PluginFiles.h"
 #include "common/Check.h"
-#include "common/Plugin.h"
-#include "common/PluginWindows.h"
+#include "common/HostProgram.h"
 #include "common/Settings.h"
+#include "hostkit/win32/PluginLoader.h"
+#include "hostkit/win32/PluginWindows.h"
 
 using namespace e2e;
+using namespace hostkit;
 
 namespace {
 
@@ -230,7 +232,7 @@ void CheckColumnChooser(const Files& f, const Window& w) {
         ChooseFileStep(f.chosen),
         [&] {
             chooser = ShownTopLevel(L"LumavarForm",
-                                    [](HWND h) { return Text(h) == L"Columnas del libro"; });
+                                    [](HWND h) { return WindowText(h) == L"Columnas del libro"; });
             boxes = chooser ? Children(chooser, L"ComboBox") : std::vector<HWND>{};
             return boxes.size() == 3;
         },

@@ -13,9 +13,11 @@
 
 #include "HostKit.h"
 #include "common/Check.h"
-#include "common/Plugin.h"
+#include "common/HostProgram.h"
+#include "hostkit/win32/PluginLoader.h"
 
 using namespace e2e;
+using namespace hostkit;
 
 namespace {
 

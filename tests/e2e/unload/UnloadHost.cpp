@@ -13,11 +13,13 @@
 #include "PluginDriver.h"
 #include "PluginFiles.h"
 #include "common/Check.h"
-#include "common/Plugin.h"
-#include "common/PluginWindows.h"
+#include "common/HostProgram.h"
 #include "common/Settings.h"
+#include "hostkit/win32/PluginLoader.h"
+#include "hostkit/win32/PluginWindows.h"
 
 using namespace e2e;
+using namespace hostkit;
 
 namespace {
 
@@ -101,17 +103,17 @@ void UnloadInTheColumnChooser(const Files& f, HWND hostWindow) {
     }
     HWND button = Child(TopLevel(kCaption, L"LumavarForm"), L"Elegir libro", L"Button");
     HWND chooser = nullptr;
-    const bool done = RunWithSteps(
-        [&] { SendMessageW(button, BM_CLICK, 0, 0); },
-        {ChooseFileStep(f.workbook), UnloadWhen(plugin,
-                                                [&] {
-                                                    chooser =
-                                                        ShownTopLevel(L"LumavarForm", [](HWND h) {
-                                                            return Text(h) == L"Columnas del libro";
-                                                        });
-                                                    return chooser != nullptr;
-                                                })},
-        20000);
+    const bool done =
+        RunWithSteps([&] { SendMessageW(button, BM_CLICK, 0, 0); },
+                     {ChooseFileStep(f.workbook),
+                      UnloadWhen(plugin,
+                                 [&] {
+                                     chooser = ShownTopLevel(L"LumavarForm", [](HWND h) {
+                                         return WindowText(h) == L"Columnas del libro";
+                                     });
+                                     return chooser != nullptr;
+                                 })},
+                     20000);
     Check(!IsWindow(chooser), "the column chooser: it is gone");
     CheckTheHostGoesOn(done, plugin, hostWindow, "the column chooser");
 }

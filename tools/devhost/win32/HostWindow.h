@@ -11,6 +11,7 @@
 #include "HostKit.h"
 #include "app/ModelTree.h"
 #include "app/RememberedWorkbook.h"
+#include "hostkit/win32/PluginLoader.h"
 #include "ifc/IfcModel.h"
 #include "win32/ElementList.h"
 #include "win32/IfcModelSource.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "HostKit.h"
+#include "hostkit/win32/PluginWindows.h"
 #include "platform/rtl/FileSystem.h"
 #include "platform/rtl/UnicodeString.h"
 #include "win32/Screenshot.h"

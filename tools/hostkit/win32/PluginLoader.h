@@ -2,13 +2,13 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "common/HostAbi.h"
 
-// The real LumavarDoc.dll as a host loads it, and its exports.
-namespace e2e {
+// The plug-in's DLL as a host loads it, and its exports.
+namespace hostkit {
 
 extern "C" {
 typedef void(LUMAVAR_CALL* GetApiVersionFn)(const ApiVersion*, ApiVersion*);
@@ -19,7 +19,7 @@ typedef std::int32_t(LUMAVAR_CALL* DragFn)(std::int32_t, std::int32_t, std::int3
 typedef std::int32_t(LUMAVAR_CALL* DropFn)(std::int32_t, std::int32_t, std::int32_t, std::int32_t);
 }
 
-struct Plugin {
+struct LoadedPlugin {
     HMODULE Module = nullptr;
     std::wstring Path;
     GetApiVersionFn get_api_verion = nullptr;
@@ -30,20 +30,21 @@ struct Plugin {
     DragFn on_drag_enter = nullptr;
     DragFn on_drag_over = nullptr;
     DropFn on_drop = nullptr;
+    // What the load sequence of LoadPlugin got back.
+    PluginInfo Info{};
+    ApiVersion Version{};
 
     bool AllExportsFound() const;
 };
 
-// A visible top-level window that stands for the host's main window, in the foreground.
-HWND ShowHostWindow();
+// LoadLibraryW and the exports looked up by name, nothing called; Module is none when the DLL
+// cannot be loaded.
+LoadedPlugin OpenPlugin(const std::wstring& dllPath);
+// OpenPlugin, then the host's load sequence: get_api_verion, get_plugin_info and
+// on_plugin_load(handle, none, hostWindow). Module is none, and the DLL freed, when the DLL or one
+// of those exports or on_plugin_unload is missing.
+LoadedPlugin LoadPlugin(const std::wstring& dllPath, std::int32_t handle, HWND hostWindow);
+// on_plugin_unload, then FreeLibrary; nothing when no DLL is loaded.
+void UnloadPlugin(LoadedPlugin& plugin);
 
-// The folder of this program, where the build puts LumavarDoc.dll too.
-std::wstring ProgramFolder();
-// Loads the DLL (LoadLibraryW) and looks its exports up; Module is none on failure.
-Plugin LoadPlugin(const std::wstring& path);
-// The names in a loaded module's export table, in table order.
-std::vector<std::string> ExportedNames(HMODULE module);
-// The DLLs in a loaded module's import table, as the table names them.
-std::vector<std::string> ImportedDllNames(HMODULE module);
-
-}  // namespace e2e
+}  // namespace hostkit
