@@ -1,10 +1,21 @@
-#include "HostKit.h"
+#include "hostkit/HostState.h"
+
+#if !defined(_WIN32)
+#include "hostkit/portable/HiddenFunctions.h"
+#endif
 
 namespace hostkit {
 
 HostState& Host() {
     static HostState state;
     return state;
+}
+
+void HostState::Reset() {
+    *this = HostState();
+#if !defined(_WIN32)
+    ShowEveryFunction();
+#endif
 }
 
 const Element* HostState::Find(ObjectId id) const {
@@ -16,51 +27,22 @@ const Element* HostState::Find(ObjectId id) const {
     return nullptr;
 }
 
-int HostState::CountOf(const std::string& function) const {
-    int count = 0;
+std::vector<std::string> HostState::CallNames() const {
+    std::vector<std::string> names;
     for (const HostCall& call : Calls) {
-        count += call.Function == function ? 1 : 0;
+        names.push_back(call.Function);
     }
-    return count;
+    return names;
 }
 
-namespace {
-
-void ModelChanged(const std::wstring& ifcPath, ObjectId allObjectsId) {
-    HostState& host = Host();
-    host.IfcPath = ifcPath;
-    host.AllObjectsId = allObjectsId;
-    host.Selection.clear();
-    if (host.ModelLoadedCallback) {
-        host.ModelLoadedCallback();
-    }
+long HostState::CountOf(const std::string& function) const {
+    const std::optional<HostFunction> named = FunctionNamed(function);
+    return named ? Counts[static_cast<std::size_t>(*named)] : 0;
 }
 
-}  // namespace
-
-void LoadModel(const std::wstring& ifcPath, std::vector<Element> elements, ObjectId allObjectsId) {
-    Host().Elements = std::move(elements);
-    Host().Model = nullptr;
-    ModelChanged(ifcPath, allObjectsId);
-}
-
-void LoadModel(const std::wstring& ifcPath, const ModelSource& model, ObjectId allObjectsId) {
-    Host().Elements.clear();
-    Host().Model = &model;
-    ModelChanged(ifcPath, allObjectsId);
-}
-
-void ChangeSelection(std::vector<ObjectId> selection) {
-    Host().Selection = std::move(selection);
-    if (Host().SelectionChangedCallback) {
-        Host().SelectionChangedCallback();
-    }
-}
-
-void ClickButton(std::size_t index) {
-    if (index < Host().Buttons.size() && Host().Buttons[index].Callback) {
-        Host().Buttons[index].Callback();
-    }
+void HostState::ClearCalls() {
+    Calls.clear();
+    Counts = {};
 }
 
 }  // namespace hostkit

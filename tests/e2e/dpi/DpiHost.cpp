@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "FormDriver.h"
-#include "HostKit.h"
 #include "PluginDriver.h"
 #include "common/Check.h"
 #include "common/HostProgram.h"
 #include "common/Settings.h"
+#include "hostkit/HostActions.h"
+#include "hostkit/HostState.h"
 #include "hostkit/win32/PluginLoader.h"
 #include "hostkit/win32/PluginWindows.h"
+#include "hostkit/win32/WideText.h"
 #include "platform/ui/MulDiv.h"
 
 using namespace e2e;
@@ -47,8 +49,8 @@ void CheckMulDivRoundsAsTheSystem() {
 
 // A model whose wall matches the first row of the workbook, so that the grid lists something.
 std::vector<hostkit::Element> Model() {
-    return {{10, L"Muro cortina fachada norte \u2013 \u00e1\u00e9\u00ed\u00f3\u00fa \u00f1 \u00e7",
-             L"Muro", std::nullopt, kModelId}};
+    return {{10, u"Muro cortina fachada norte \u2013 \u00e1\u00e9\u00ed\u00f3\u00fa \u00f1 \u00e7",
+             u"Muro", std::nullopt, kModelId}};
 }
 
 // The form's font, which the plug-in's panels draw their captions with.
@@ -198,8 +200,8 @@ int wmain() {
     }
 
     HWND hostWindow = ShowHostWindow();
-    hostkit::Host() = hostkit::HostState();
-    hostkit::Host().Language = L"en";
+    hostkit::Host().Reset();
+    hostkit::Host().Language = u"en";
     hostkit::LoadedPlugin plugin =
         hostkit::LoadPlugin(ProgramFolder() + L"\\LumavarDoc.dll", kHandle, hostWindow);
     const bool loaded = plugin.Module != nullptr && hostkit::Host().Buttons.size() == 1;
@@ -208,7 +210,7 @@ int wmain() {
         // The model's workbook is remembered, so that the main window lists the wall's document.
         const std::wstring workbook = ProgramFolder() + L"\\dpi\\links.xls";
         RememberWorkbook(kModel, workbook);
-        hostkit::LoadModel(kModel, Model(), kModelId);
+        hostkit::LoadModel(U16(kModel), Model(), kModelId);
         hostkit::Host().Selection = {10};
         hostkit::ClickButton();
         HWND main = TopLevel(kCaption, L"LumavarForm");

@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "HostKit.h"
 #include "common/Check.h"
 #include "common/HostProgram.h"
 #include "common/ModuleTables.h"
+#include "hostkit/HostState.h"
 #include "hostkit/win32/PluginLoader.h"
+#include "hostkit/win32/WideText.h"
 
 using namespace e2e;
 using namespace hostkit;
@@ -67,7 +68,7 @@ int wmain() {
 
     HWND window = CreateWindowW(L"STATIC", L"Test host", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300,
                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    hostkit::Host().Calls.clear();
+    hostkit::Host().ClearCalls();
     plugin.on_plugin_load(4711, nullptr, window);
     const auto& calls = hostkit::Host().Calls;
     bool allWithHandle = std::all_of(calls.begin(), calls.end(), [](const hostkit::HostCall& call) {

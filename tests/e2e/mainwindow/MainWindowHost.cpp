@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "FormDriver.h"
-#include "HostKit.h"
 #include "common/Check.h"
 #include "common/HostProgram.h"
 #include "common/Settings.h"
+#include "hostkit/HostActions.h"
+#include "hostkit/HostState.h"
 #include "hostkit/win32/PluginLoader.h"
 #include "hostkit/win32/PluginWindows.h"
+#include "hostkit/win32/WideText.h"
 
 using namespace e2e;
 using namespace hostkit;
@@ -60,9 +62,9 @@ void CALLBACK CloseBoxes(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 std::vector<hostkit::Element> Model() {
-    return {{10, kWall + L", tramo 1", L"Muro", std::nullopt, 20},
-            {20, L"Planta 2", kSlab + L" de planta 2", std::nullopt, kModelId},
-            {30, L"V-12", kWindow, std::nullopt, 20}};
+    return {{10, U16(kWall + L", tramo 1"), u"Muro", std::nullopt, 20},
+            {20, u"Planta 2", U16(kSlab + L" de planta 2"), std::nullopt, kModelId},
+            {30, u"V-12", U16(kWindow), std::nullopt, 20}};
 }
 
 }  // namespace
@@ -72,8 +74,8 @@ int wmain() {
     RememberWorkbook(kModel, workbook);
 
     HWND hostWindow = ShowHostWindow();
-    hostkit::Host() = hostkit::HostState();
-    hostkit::Host().Language = L"en";
+    hostkit::Host().Reset();
+    hostkit::Host().Language = u"en";
     hostkit::LoadedPlugin plugin =
         hostkit::LoadPlugin(ProgramFolder() + L"\\LumavarDoc.dll", kHandle, hostWindow);
     Check(plugin.Module != nullptr, "the plug-in loads");
@@ -82,7 +84,7 @@ int wmain() {
         return Summary();
     }
 
-    hostkit::LoadModel(kModel, Model(), kModelId);
+    hostkit::LoadModel(U16(kModel), Model(), kModelId);
     hostkit::Host().Selection = {10};
     Check(MainWindow() == nullptr, "a model load builds no window");
 
@@ -153,7 +155,7 @@ int wmain() {
     Check(close != nullptr, "the close button is found");
     SendMessageW(close, BM_CLICK, 0, 0);
     Check(PumpUntil([&] { return !IsWindow(main); }, 2000), "the close destroys the window");
-    hostkit::LoadModel(kModel, Model(), kModelId);
+    hostkit::LoadModel(U16(kModel), Model(), kModelId);
     hostkit::ChangeSelection({10});
     Check(MainWindow() == nullptr, "after the close, model loads and selections build nothing");
 

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "FormDriver.h"
-#include "HostKit.h"
 #include "common/Check.h"
 #include "common/HostProgram.h"
 #include "common/Settings.h"
+#include "hostkit/HostActions.h"
+#include "hostkit/HostState.h"
 #include "hostkit/win32/PluginLoader.h"
 #include "hostkit/win32/PluginWindows.h"
+#include "hostkit/win32/WideText.h"
 
 using namespace e2e;
 using namespace hostkit;
@@ -85,8 +87,8 @@ void CALLBACK CloseBoxes(HWND, UINT, UINT_PTR, DWORD) {
 // and checks what the user sees.
 void Run(const std::string& where, HWND hostWindow, const std::wstring& install,
          const std::wstring& model, const std::wstring& workbook) {
-    hostkit::Host() = hostkit::HostState();
-    hostkit::Host().Language = L"en";
+    hostkit::Host().Reset();
+    hostkit::Host().Language = u"en";
     boxes.clear();
     RememberWorkbook(model, workbook);
     hostkit::LoadedPlugin plugin =
@@ -99,10 +101,10 @@ void Run(const std::string& where, HWND hostWindow, const std::wstring& install,
     CheckEqual(data, Utf8((install + L"\\LumavarDocData\\").c_str()),
                where + ": the data folder is the DLL's own, whole: " + data);
     Check(!hostkit::Host().Buttons.empty() &&
-              hostkit::Host().Buttons[0].SecondText == L"Document manager",
+              hostkit::Host().Buttons[0].SecondText == u"Document manager",
           where + ": the language file was found there");
 
-    hostkit::LoadModel(model, {{10, kWall + L", tramo 1", L"Muro", std::nullopt, 1}}, 1);
+    hostkit::LoadModel(U16(model), {{10, U16(kWall + L", tramo 1"), u"Muro", std::nullopt, 1}}, 1);
     hostkit::Host().Selection = {10};
     UINT_PTR timer = SetTimer(nullptr, 0, 50, &CloseBoxes);
     hostkit::ClickButton();

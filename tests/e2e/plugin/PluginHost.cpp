@@ -10,14 +10,16 @@
 #include <vector>
 
 #include "FormDriver.h"
-#include "HostKit.h"
 #include "PluginDriver.h"
 #include "PluginFiles.h"
 #include "common/Check.h"
 #include "common/HostProgram.h"
 #include "common/Settings.h"
+#include "hostkit/HostActions.h"
+#include "hostkit/HostState.h"
 #include "hostkit/win32/PluginLoader.h"
 #include "hostkit/win32/PluginWindows.h"
+#include "hostkit/win32/WideText.h"
 
 using namespace e2e;
 using namespace hostkit;
@@ -41,10 +43,10 @@ struct Files {
 };
 
 std::vector<hostkit::Element> Model() {
-    return {{10, L"Muro W-1 fachada", L"Muro", std::nullopt, 20},
-            {20, L"Planta 2", L"Forjado F-2 de planta", std::nullopt, kModelId},
-            {30, L"Ventana V-12", L"", std::nullopt, 20},
-            {40, L"Puerta P-3", L"", std::string("NT-77"), 20}};
+    return {{10, u"Muro W-1 fachada", u"Muro", std::nullopt, 20},
+            {20, u"Planta 2", u"Forjado F-2 de planta", std::nullopt, kModelId},
+            {30, u"Ventana V-12", u"", std::nullopt, 20},
+            {40, u"Puerta P-3", u"", std::string("NT-77"), 20}};
 }
 
 bool PutFilesInPlace(const Files& f) {
@@ -72,15 +74,15 @@ std::vector<std::wstring> LanguageFilesTried() {
     std::vector<std::wstring> tried;
     for (const hostkit::HostCall& call : hostkit::Host().Calls) {
         if (call.Function == "load_texts") {
-            tried.push_back(call.Texts.at(0) + (call.Numbers.at(0) != 0 ? L" +" : L" -"));
+            tried.push_back(Wide(call.Texts.at(0)) + (call.Numbers.at(0) != 0 ? L" +" : L" -"));
         }
     }
     return tried;
 }
 
 void CheckLanguageFallback(const Files& f, HWND hostWindow) {
-    hostkit::Host() = hostkit::HostState();
-    hostkit::Host().Language = L"xx";
+    hostkit::Host().Reset();
+    hostkit::Host().Language = u"xx";
     hostkit::LoadedPlugin plugin = hostkit::LoadPlugin(f.dll, kHandle, hostWindow);
     Check(plugin.Module != nullptr, "a host of an unknown language loads the plug-in");
     const std::wstring data = ProgramFolder() + L"\\LumavarDocData\\";
@@ -88,7 +90,7 @@ void CheckLanguageFallback(const Files& f, HWND hostWindow) {
                std::vector<std::wstring>{data + L"lang.xx -", data + L"lang.en +"},
                "without lang.xx the English file is loaded");
     const bool english = !hostkit::Host().Buttons.empty() &&
-                         hostkit::Host().Buttons[0].SecondText == L"Document manager";
+                         hostkit::Host().Buttons[0].SecondText == u"Document manager";
     Check(english, "the button's description is the English one");
     hostkit::UnloadPlugin(plugin);
 }
@@ -104,14 +106,14 @@ void CheckLoad(const hostkit::LoadedPlugin& plugin) {
         return;
     }
     const hostkit::Button& button = host.Buttons[0];
-    CheckEqual(button.FirstText, std::wstring(L"LumavarDoc"), "the button's name");
-    CheckEqual(button.SecondText, std::wstring(L"Gestor de documentos"),
+    CheckEqual(button.FirstText, std::u16string(u"LumavarDoc"), "the button's name");
+    CheckEqual(button.SecondText, std::u16string(u"Gestor de documentos"),
                "the button's description in the host's language");
     const std::wstring settings = CommonAppData() + L"\\LumavarDoc\\";
-    CheckEqual(button.ImagePath, settings + L"LumavarDoc.png", "the large image handed over");
-    CheckEqual(button.SmallImagePath, settings + L"LumavarDocSmall.png",
+    CheckEqual(Wide(button.ImagePath), settings + L"LumavarDoc.png", "the large image handed over");
+    CheckEqual(Wide(button.SmallImagePath), settings + L"LumavarDocSmall.png",
                "the small image handed over");
-    for (const std::wstring& image : {button.ImagePath, button.SmallImagePath}) {
+    for (const std::wstring& image : {Wide(button.ImagePath), Wide(button.SmallImagePath)}) {
         CheckEqual(FileStart(image, 8), std::string("\x89PNG\r\n\x1a\n"),
                    "a PNG picture written at " + Utf8(image.c_str()));
     }
@@ -187,7 +189,7 @@ void CheckAllDocumentsMode(const Window& w) {
     for (const Pick& pick : {Pick{3, {30}, "v-12 selects the window's V-12, in any case"},
                              Pick{4, {40}, "nt-77 selects the door by its 8-bit text"},
                              Pick{1, {10}, "W-1 selects the wall"}}) {
-        host.Calls.clear();
+        host.ClearCalls();
         ClickCell(w.grid, 1, pick.row);
         CheckEqual(host.Selection, pick.selected, pick.what);
         Check(!host.Calls.empty() && host.Calls.back().Function == "invalidate",
@@ -305,15 +307,15 @@ int wmain() {
     HWND hostWindow = ShowHostWindow();
     CheckLanguageFallback(files, hostWindow);
 
-    hostkit::Host() = hostkit::HostState();
-    hostkit::Host().Language = L"es";
+    hostkit::Host().Reset();
+    hostkit::Host().Language = u"es";
     hostkit::LoadedPlugin plugin = hostkit::LoadPlugin(files.dll, kHandle, hostWindow);
     CheckLoad(plugin);
     if (plugin.Module == nullptr || hostkit::Host().Buttons.size() != 1) {
         return Summary();
     }
 
-    hostkit::LoadModel(kModel, Model(), kModelId);
+    hostkit::LoadModel(U16(kModel), Model(), kModelId);
     hostkit::Host().Selection = {10};
     hostkit::ClickButton();
     Window w;

@@ -11,10 +11,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "HostKit.h"
 #include "common/Check.h"
 #include "common/HostProgram.h"
+#include "hostkit/HostState.h"
 #include "hostkit/win32/PluginLoader.h"
+#include "hostkit/win32/WideText.h"
 
 using namespace e2e;
 using namespace hostkit;
@@ -69,9 +70,9 @@ void CheckPng(const std::wstring& path, UINT size, int colourType, const std::st
     Gdiplus::DllExports::GdipDisposeImage(image);
 }
 
-std::wstring LanguageText(const std::wstring& file, const std::string& key) {
-    std::map<std::string, std::wstring> texts;
-    hostkit::LoadLanguageFile(file, texts);
+std::u16string LanguageText(const std::wstring& file, const std::string& key) {
+    std::map<std::string, std::u16string> texts;
+    hostkit::ReadLanguageFile(U16(file), texts);
     return texts[key];
 }
 
@@ -93,8 +94,8 @@ void CheckLoad(const Road& road, HWND window) {
     std::ofstream(large.c_str(), std::ios::binary) << "an older picture";
     DeleteFileW(little.c_str());
 
-    hostkit::Host() = hostkit::HostState();
-    hostkit::Host().Language = road.language;
+    hostkit::Host().Reset();
+    hostkit::Host().Language = U16(road.language);
     hostkit::LoadedPlugin plugin =
         hostkit::LoadPlugin(ProgramFolder() + L"\\LumavarDoc.dll", kHandle, window);
     Check(plugin.Module != nullptr, road.name + ": the plug-in loads");
@@ -111,7 +112,7 @@ void CheckLoad(const Road& road, HWND window) {
         names.push_back(call.Function);
         allWithHandle = allWithHandle && call.Handle == kHandle;
         if (call.Function == "load_texts") {
-            tried.push_back(call.Texts.at(0));
+            tried.push_back(Wide(call.Texts.at(0)));
             results.push_back(call.Numbers.at(0));
         }
     }
@@ -135,11 +136,12 @@ void CheckLoad(const Road& road, HWND window) {
         Check(button.Callback != nullptr, road.name + ": the button has its callback");
         CheckEqual(Utf8(button.FirstText.c_str()), std::string("LumavarDoc"),
                    road.name + ": first button text");
-        std::wstring description = LanguageText(dataFolder + road.descriptionFile, "DLLDescript");
+        std::u16string description = LanguageText(dataFolder + road.descriptionFile, "DLLDescript");
         Check(!description.empty() && button.SecondText == description,
               road.name + ": second button text " + Utf8(button.SecondText.c_str()));
-        CheckEqual(button.ImagePath, large, road.name + ": large image path handed over");
-        CheckEqual(button.SmallImagePath, little, road.name + ": small image path handed over");
+        CheckEqual(Wide(button.ImagePath), large, road.name + ": large image path handed over");
+        CheckEqual(Wide(button.SmallImagePath), little,
+                   road.name + ": small image path handed over");
     }
     CheckPng(large, 32, 6, road.name + ": LumavarDoc.png (32x32 RGBA)");
     CheckPng(little, 16, 2, road.name + ": LumavarDocSmall.png (16x16 RGB)");

@@ -9,14 +9,16 @@
 #include <vector>
 
 #include "FormDriver.h"
-#include "HostKit.h"
 #include "PluginDriver.h"
 #include "PluginFiles.h"
 #include "common/Check.h"
 #include "common/HostProgram.h"
 #include "common/Settings.h"
+#include "hostkit/HostActions.h"
+#include "hostkit/HostState.h"
 #include "hostkit/win32/PluginLoader.h"
 #include "hostkit/win32/PluginWindows.h"
+#include "hostkit/win32/WideText.h"
 
 using namespace e2e;
 using namespace hostkit;
@@ -40,14 +42,14 @@ struct Files {
 hostkit::LoadedPlugin Load(const Files& f, HWND hostWindow, const std::wstring& remembered,
                            bool openWindow) {
     RememberWorkbook(kModel, remembered);
-    hostkit::Host() = hostkit::HostState();
-    hostkit::Host().Language = L"es";
+    hostkit::Host().Reset();
+    hostkit::Host().Language = u"es";
     hostkit::LoadedPlugin plugin = hostkit::LoadPlugin(f.dll, kHandle, hostWindow);
     Check(plugin.Module != nullptr, "the plug-in loads");
     if (plugin.Module == nullptr) {
         return plugin;
     }
-    hostkit::LoadModel(kModel, {{10, L"Muro W-1", L"", std::nullopt, kModelId}}, kModelId);
+    hostkit::LoadModel(U16(kModel), {{10, u"Muro W-1", u"", std::nullopt, kModelId}}, kModelId);
     SetForegroundWindow(hostWindow);
     if (openWindow) {
         hostkit::ClickButton();

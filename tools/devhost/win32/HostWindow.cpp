@@ -5,6 +5,8 @@
 
 #include <exception>
 
+#include "hostkit/HostActions.h"
+#include "hostkit/win32/WideText.h"
 #include "platform/os/KnownFolders.h"
 #include "platform/rtl/UnicodeString.h"
 #include "win32/Commands.h"
@@ -12,6 +14,9 @@
 
 namespace devhost {
 namespace {
+
+using hostkit::U16;
+using hostkit::Wide;
 
 constexpr const wchar_t* kClassName = L"LumavarDocDevelopmentHost";
 constexpr const wchar_t* kTitle = L"LumavarDoc development host";
@@ -28,14 +33,6 @@ constexpr int kStatusId = 3;
 constexpr UINT_PTR kStepTimer = 1;
 constexpr UINT_PTR kExitTimer = 2;
 constexpr std::int32_t kPluginHandle = 1;
-
-std::u16string U16(const std::wstring& text) {
-    return std::u16string(text.begin(), text.end());
-}
-
-std::wstring Wide(const std::u16string& text) {
-    return std::wstring(text.begin(), text.end());
-}
 
 std::wstring FromUtf8Text(const std::string& text) {
     return Wide(FromUtf8(text));
@@ -131,7 +128,7 @@ bool HostWindow::Create(bool maximized) {
 
 void HostWindow::HookHost() {
     hostkit::HostState& host = hostkit::Host();
-    host.Language = language_;
+    host.Language = U16(language_);
     host.OnSelectionChangedByPlugin = [this] {
         if (!hostSelectionPending_) {
             hostSelectionPending_ = true;
@@ -221,7 +218,7 @@ bool HostWindow::OpenModel(const std::wstring& path,
     selectionReportPending_ = false;
     UpdateTitleAndStatus();
     CallingPlugin calling(pluginCalls_);
-    hostkit::LoadModel(full, source_, ifc::Model::kWholeModelId);
+    hostkit::LoadModel(U16(full), source_, ifc::Model::kWholeModelId);
     return true;
 }
 

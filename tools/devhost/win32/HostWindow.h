@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "HostKit.h"
 #include "app/ModelTree.h"
 #include "app/RememberedWorkbook.h"
+#include "hostkit/HostState.h"
 #include "hostkit/win32/PluginLoader.h"
 #include "ifc/IfcModel.h"
 #include "win32/ElementList.h"

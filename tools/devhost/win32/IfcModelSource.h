@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HostKit.h"
+#include "hostkit/HostState.h"
 #include "ifc/IfcModel.h"
 
 namespace devhost {

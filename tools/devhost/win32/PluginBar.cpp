@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "hostkit/win32/WideText.h"
 #include "win32/Commands.h"
 #include "win32/PngBitmap.h"
 
@@ -73,25 +74,27 @@ void PluginBar::ShowButtons(const std::vector<hostkit::Button>& buttons) {
     for (std::size_t i = 0; i < buttons.size() && static_cast<int>(i) < limit; ++i) {
         const hostkit::Button& button = buttons[i];
         int image = I_IMAGENONE;
-        if (UniqueBitmap large = LoadPngBitmap(button.ImagePath, kLargeImage, face)) {
+        if (UniqueBitmap large =
+                LoadPngBitmap(hostkit::Wide(button.ImagePath), kLargeImage, face)) {
             image = ImageList_Add(images_.get(), large.get(), nullptr);
         }
-        labels_.push_back(button.FirstText);
-        tooltips_.push_back(button.SecondText);
+        labels_.push_back(hostkit::Wide(button.FirstText));
+        tooltips_.push_back(hostkit::Wide(button.SecondText));
         int command = command::kFirstPluginButton + static_cast<int>(i);
         TBBUTTON item = TextButton(command, labels_.back(), image);
         SendMessageW(toolbar_, TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&item));
 
-        std::wstring menuText = button.FirstText;
-        if (!button.SecondText.empty()) {
-            menuText += L" \u2013 " + button.SecondText;
+        std::wstring menuText = labels_.back();
+        if (!tooltips_.back().empty()) {
+            menuText += L" \u2013 " + tooltips_.back();
         }
         MENUITEMINFOW entry{};
         entry.cbSize = sizeof entry;
         entry.fMask = MIIM_ID | MIIM_STRING;
         entry.wID = static_cast<UINT>(command);
         entry.dwTypeData = menuText.data();
-        menuImages_.push_back(LoadPngBitmap(button.SmallImagePath, kSmallImage, menuColor));
+        menuImages_.push_back(
+            LoadPngBitmap(hostkit::Wide(button.SmallImagePath), kSmallImage, menuColor));
         if (menuImages_.back()) {
             entry.fMask |= MIIM_BITMAP;
             entry.hbmpItem = menuImages_.back().get();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "HostKit.h"
+#include "hostkit/HostState.h"
 #include "win32/GdiOwners.h"
 
 namespace devhost {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "hostkit/win32/PluginWindows.h"
+#include "hostkit/win32/WideText.h"
 #include "platform/rtl/FileSystem.h"
 #include "platform/rtl/UnicodeString.h"
 #include "win32/Screenshot.h"
@@ -11,13 +12,11 @@
 namespace devhost {
 namespace {
 
+using hostkit::Wide;
+
 constexpr unsigned kTickMilliseconds = 50;
 // Long enough for posted work, paints and the plug-in's 100 ms timer to have run.
 constexpr DWORD kSettleMilliseconds = 400;
-
-std::wstring Wide(const UnicodeString& text) {
-    return std::wstring(text.begin(), text.end());
-}
 
 std::string Utf8(const std::wstring& text) {
     return ToUtf8(std::u16string(text.begin(), text.end()));
