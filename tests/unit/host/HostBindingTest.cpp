@@ -142,7 +142,8 @@ TEST_F(HostBinding, PresentFunctionResultsComeBackUnchanged) {
     EXPECT_EQ(std::u16string(Host::get_language(kHandle)), u"es");
     EXPECT_TRUE(Host::load_texts(kHandle, u"x"));
     EXPECT_EQ(Host::create_button(kHandle, 0, ButtonClicked), 42);
-    EXPECT_EQ(host.ButtonCallback, &ButtonClicked);
+    ASSERT_EQ(host.Buttons.size(), 1u);
+    EXPECT_EQ(host.Buttons[0].Callback, &ButtonClicked);
     EXPECT_EQ(host.Calls.back().Texts, std::vector<std::u16string>{});
 
     Host::set_button_text(kHandle, 5, u"LumavarDoc", nullptr);
@@ -166,7 +167,7 @@ TEST_F(HostBinding, MissingFunctionYieldsNothingAndReachesNoHost) {
         EXPECT_EQ(wrapper.Call(), wrapper.ResultWhenMissing);
     }
     EXPECT_TRUE(host.Calls.empty());
-    EXPECT_EQ(host.ButtonCallback, nullptr);
+    EXPECT_TRUE(host.Buttons.empty());
 }
 
 TEST_F(HostBinding, OneMissingFunctionLeavesTheOthersBound) {

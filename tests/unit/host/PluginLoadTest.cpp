@@ -45,15 +45,15 @@ protected:
     }
     std::vector<std::u16string> LoadTextsPaths() const {
         std::vector<std::u16string> paths;
-        for (const fake::HostCall& call : host.Calls) {
+        for (const hostkit::HostCall& call : host.Calls) {
             if (call.Function == "load_texts") {
                 paths.push_back(call.Texts.at(0));
             }
         }
         return paths;
     }
-    const fake::HostCall& Call(const std::string& function) const {
-        for (const fake::HostCall& call : host.Calls) {
+    const hostkit::HostCall& Call(const std::string& function) const {
+        for (const hostkit::HostCall& call : host.Calls) {
             if (call.Function == function) {
                 return call;
             }
@@ -80,7 +80,7 @@ TEST_F(PluginLoad, CallsTheHostInItsOrderAndWritesBothImages) {
         "create_button",          "set_button_text", "set_button_image",
         "set_button_small_image", "on_model_load",   "on_selection_change"};
     EXPECT_EQ(host.CallNames(), expected);
-    for (const fake::HostCall& call : host.Calls) {
+    for (const hostkit::HostCall& call : host.Calls) {
         EXPECT_EQ(call.Handle, 7) << call.Function;
     }
     EXPECT_EQ(PluginHandle, 7);
@@ -91,10 +91,10 @@ TEST_F(PluginLoad, CallsTheHostInItsOrderAndWritesBothImages) {
     // The host's own text, not a copy.
     EXPECT_EQ(PluginInfoCopy.Description, host.Texts["DLLDescript"].c_str());
 
-    const fake::HostCall& create = Call("create_button");
+    const hostkit::HostCall& create = Call("create_button");
     EXPECT_EQ(create.Numbers, std::vector<std::int64_t>{0});
     EXPECT_EQ(create.Buffer, reinterpret_cast<const void*>(&ShowMainWindow));
-    const fake::HostCall& text = Call("set_button_text");
+    const hostkit::HostCall& text = Call("set_button_text");
     EXPECT_EQ(text.Numbers, std::vector<std::int64_t>{42});
     EXPECT_EQ(text.Texts, (std::vector<std::u16string>{u"LumavarDoc", u"Document manager"}));
     EXPECT_EQ(text.Buffer, host.Texts["DLLDescript"].c_str());

@@ -191,7 +191,7 @@ TEST_F(ColumnChooserTest, CaptionsComeFromSevenTextsInOrderAndAMissingOneIsEmpty
     host.Texts.erase("ColDoc");
     auto d = Chooser({"A", "B", "C"});
     std::vector<std::string> keys;
-    for (const fake::HostCall& call : host.Calls) {
+    for (const hostkit::HostCall& call : host.Calls) {
         ASSERT_EQ(call.Function, "get_text");
         EXPECT_EQ(call.Handle, 31);
         keys.push_back(call.Key);

@@ -4,19 +4,21 @@
 
 #include "host/HostApi.h"
 #include "host/PluginState.h"
+#include "hostkit/HostState.h"
 #include "platform/ui/headless/HeadlessDriver.h"
-#include "support/FakeHost.h"
 
 // Each test starts with a freshly loaded plug-in and a host that has every function.
 class HostFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         host.Reset();
+        // A button id unlike any count or index, so that a test sees it passed on.
+        host.NextButtonId = 42;
         UnbindHostApiForTesting();
         ResetPluginStateForTesting();
         PluginHandle = 0;
         ui::headless::ClearShownMessages();
     }
 
-    fake::FakeHost& host = fake::FakeHost::Get();
+    hostkit::HostState& host = hostkit::Host();
 };

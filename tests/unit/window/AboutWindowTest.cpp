@@ -45,7 +45,7 @@ TEST_F(AboutWindow, TakesItsTextsFromTheHostAndItsVersionFromTheResource) {
     EXPECT_NE(about->LbCorreo->Caption().find(u'@'), UnicodeString::npos);
 
     std::vector<std::string> keys;
-    for (const fake::HostCall& call : host.Calls) {
+    for (const hostkit::HostCall& call : host.Calls) {
         EXPECT_EQ(call.Handle, 3);
         keys.push_back(call.Key);
     }

@@ -6,7 +6,7 @@
 
 namespace {
 
-using fake::Element;
+using hostkit::Element;
 using ui::headless::Click;
 using ui::headless::ClickCell;
 using ui::headless::DragColumnBorder;
@@ -28,7 +28,7 @@ protected:
     // The host calls since the last ClearCalls, language texts left out.
     std::vector<std::string> HostCalls() const {
         std::vector<std::string> names;
-        for (const fake::HostCall& call : host.Calls) {
+        for (const hostkit::HostCall& call : host.Calls) {
             if (call.Function != "get_text") {
                 names.push_back(call.Function);
             }
@@ -39,7 +39,7 @@ protected:
     // The ids that select(id, true) was sent for, in order.
     std::vector<ObjectId> Selected() const {
         std::vector<ObjectId> ids;
-        for (const fake::HostCall& call : host.Calls) {
+        for (const hostkit::HostCall& call : host.Calls) {
             if (call.Function == "select" && call.Numbers.at(1) == 1) {
                 ids.push_back(static_cast<ObjectId>(call.Numbers.at(0)));
             }
@@ -76,7 +76,7 @@ TEST_F(AllDocuments, EnteringDeselectsInTheHostRedrawsAndThenReadsTheSelection) 
     EXPECT_EQ(HostCalls(), (std::vector<std::string>{"select", "invalidate", "get_selected"}));
     EXPECT_EQ(host.Calls.front().Function, "get_text");
     EXPECT_EQ(host.Calls.front().Key, "SomeDocs");
-    const fake::HostCall& deselect = host.Calls[1];
+    const hostkit::HostCall& deselect = host.Calls[1];
     EXPECT_EQ(deselect.Numbers, (std::vector<std::int64_t>{kWholeModel, 0}));
     EXPECT_EQ(deselect.Handle, 7);
     EXPECT_TRUE(host.Selection.empty());
@@ -313,7 +313,7 @@ TEST_F(AllDocuments, AHostThatRefreshesInsideSelectDoesNotPullTheArraysFromUnder
     TVentLumavar& w = OpenWith({{"abc", "a.pdf", "PDF"}});
     ASSERT_TRUE(Click(*w.BtTodoParte));
     int refreshes = 0;
-    host.AfterCall = [&](const fake::HostCall& call) {
+    host.AfterCall = [&](const hostkit::HostCall& call) {
         if (call.Function == "select") {
             ++refreshes;
             OnSelectionChanged();

@@ -121,7 +121,7 @@ class AboutRaises : public MainWindowTest, public ::testing::WithParamInterface<
 TEST_P(AboutRaises, TheMainWindowAndItsTimerComeBackAndTheErrorGoesOn) {
     TVentLumavar& w = Open();
     if (GetParam().whileBuilding) {
-        host.AfterCall = [](const fake::HostCall& call) {
+        host.AfterCall = [](const hostkit::HostCall& call) {
             if (call.Key == "AboutTitle") {
                 throw std::runtime_error("the about window cannot be built");
             }

@@ -129,7 +129,7 @@ TEST_F(MainWindowForm, TheConstructorAsksTheHostInItsOrder) {
     host.IfcPath = u"C:\\m\\a.ifc";
     Open();
     std::vector<std::string> keys;
-    for (const fake::HostCall& call : host.Calls) {
+    for (const hostkit::HostCall& call : host.Calls) {
         if (call.Function == "get_text") {
             keys.push_back(call.Key);
         }
@@ -147,7 +147,7 @@ TEST_F(MainWindowForm, TheConstructorAsksTheHostInItsOrder) {
     }
     EXPECT_EQ(others, (std::vector<std::string>{"get_loaded_ifc_path", "get_all_objects_id",
                                                 "get_selected"}));
-    for (const fake::HostCall& call : host.Calls) {
+    for (const hostkit::HostCall& call : host.Calls) {
         EXPECT_EQ(call.Handle, 7);
     }
 }

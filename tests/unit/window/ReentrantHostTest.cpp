@@ -8,7 +8,7 @@
 
 namespace {
 
-using fake::Element;
+using hostkit::Element;
 
 constexpr char16_t kModel[] = u"C:\\models\\house.ifc";
 constexpr char16_t kOtherModel[] = u"C:\\models\\other.ifc";
@@ -30,7 +30,7 @@ protected:
     void CallBackInside(const std::string& function, int nth, std::function<void()> change,
                         HostCallback callback) {
         left_ = nth;
-        host.AfterCall = [=, this](const fake::HostCall& call) {
+        host.AfterCall = [=, this](const hostkit::HostCall& call) {
             if (call.Function == function && --left_ == 0) {
                 host.AfterCall = nullptr;
                 change();
@@ -114,7 +114,7 @@ TEST_F(ReentrantHost, ASelectionChangeDuringAWindowEventIsShownAtTheTimersNextTi
 
 TEST_F(ReentrantHost, AHostThatCallsBackFromEveryCallDoesNotHoldThePlugInInALoop) {
     Open();
-    host.AfterCall = [](const fake::HostCall& call) {
+    host.AfterCall = [](const hostkit::HostCall& call) {
         if (call.Function == "get_selected") {
             OnSelectionChanged();
         }
@@ -135,7 +135,7 @@ TEST_F(ReentrantHost, WhatWaitedBehindACallbackInWhichThePlugInWasUnloadedNeverR
              IniSection(2, ToUtf8(kOtherModel), files.Path("gone.xlsx")));
     Open();
     host.Selection = {10};
-    host.AfterCall = [this](const fake::HostCall& call) {
+    host.AfterCall = [this](const hostkit::HostCall& call) {
         if (call.Function == "get_object_info") {
             host.AfterCall = nullptr;
             host.IfcPath = kOtherModel;

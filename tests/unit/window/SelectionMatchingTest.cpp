@@ -5,7 +5,7 @@
 
 namespace {
 
-using fake::Element;
+using hostkit::Element;
 
 constexpr char16_t kModel[] = u"C:\\models\\house.ifc";
 
@@ -20,9 +20,9 @@ protected:
         host.ClearCalls();
         OnSelectionChanged();
     }
-    std::vector<const fake::HostCall*> CallsOf(const std::string& function) const {
-        std::vector<const fake::HostCall*> calls;
-        for (const fake::HostCall& call : host.Calls) {
+    std::vector<const hostkit::HostCall*> CallsOf(const std::string& function) const {
+        std::vector<const hostkit::HostCall*> calls;
+        for (const hostkit::HostCall& call : host.Calls) {
             if (call.Function == function) {
                 calls.push_back(&call);
             }
