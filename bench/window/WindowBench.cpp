@@ -10,10 +10,11 @@
 #include <cstring>
 #include <string>
 
-#include "BenchHost.h"
+#include "BenchModel.h"
 #include "BenchReport.h"
 #include "BenchWindow.h"
 #include "host/HostApi.h"
+#include "hostkit/HostActions.h"
 #include "links/LinkTable.h"
 #include "platform/os/portable/SystemStandIn.h"
 
@@ -26,15 +27,18 @@ constexpr int kDepth = 6;
 constexpr int kGroups = 10;
 
 int hostWindow = 0;
+const std::u16string kModel = u"C:\\Proyectos\\modelo.ifc";
+BenchModel model;
 
 std::u16string Text(const std::string& utf8) {
     return FromUtf8(utf8);
 }
 
-// Ten chains of six ancestors, then the selected elements, ten under each chain.
+// Ten chains of six ancestors, then the selected elements, ten under each chain; the host's model
+// and selection.
 void BuildModel() {
-    benchhost::Host& host = benchhost::TheHost();
-    host.WholeModelId = 1u << 30;
+    model.WholeModelId = 1u << 30;
+    std::vector<ObjectId> selection;
     const char* const levels[kDepth] = {"Proyecto de ejecuci\xC3\xB3n",
                                         "Parcela catastral 0421",
                                         "Edificio principal",
@@ -43,20 +47,23 @@ void BuildModel() {
                                         "Zona de oficinas"};
     for (int group = 0; group < kGroups; ++group) {
         for (int level = 0; level < kDepth; ++level) {
-            const ObjectId self = host.Elements.size() + 1;
-            host.Elements.push_back({Text(std::string(levels[level]) + " " + std::to_string(group)),
-                                     Text("Nivel " + std::to_string(level) + " del modelo, grupo " +
-                                          std::to_string(group)),
-                                     level == 0 ? host.WholeModelId : self - 1});
+            const ObjectId self = model.Elements.size() + 1;
+            model.Elements.push_back(
+                {Text(std::string(levels[level]) + " " + std::to_string(group)),
+                 Text("Nivel " + std::to_string(level) + " del modelo, grupo " +
+                      std::to_string(group)),
+                 level == 0 ? model.WholeModelId : self - 1});
         }
     }
     for (int i = 0; i < kSelected; ++i) {
         const ObjectId parent = static_cast<ObjectId>((i % kGroups) * kDepth + kDepth);
-        host.Elements.push_back(
+        model.Elements.push_back(
             {Text("Muro b\xC3\xA1sico:Gen\xC3\xA9rico - 200 mm:3487" + std::to_string(10 + i)),
              Text("Tabique de ladrillo hueco doble, planta " + std::to_string(i % 7)), parent});
-        host.Selection.push_back(host.Elements.size());
+        selection.push_back(model.Elements.size());
     }
+    hostkit::LoadModel(kModel, model, model.WholeModelId);
+    hostkit::Host().Selection = selection;
 }
 
 // Codes of a kind that a model's names could hold, but that these do not.
@@ -79,16 +86,17 @@ int Refresh() {
     BuildLinkTable();
     ShowWorkbookLoaded(window);
     window.RefreshSelection();
-    benchhost::Host& host = benchhost::TheHost();
-    host.Calls = {};
+    hostkit::HostState& host = hostkit::Host();
+    host.ClearCalls();
     window.RefreshSelection();
-    const auto calls = host.Calls;
+    const long getSelected = host.CountOf("get_selected");
+    const long getObjectInfo = host.CountOf("get_object_info");
+    const long getText = host.CountOf("get_text");
     const double ms = bench::MedianMilliseconds([&] { window.RefreshSelection(); });
     std::printf("links=%d\nselected=%d\ndepth=%d\nrows_listed=%d\n", kLinks, kSelected, kDepth,
                 window.GrdDocs->RowCount() - 1);
     std::printf("calls_get_selected=%ld\ncalls_get_object_info=%ld\ncalls_get_text=%ld\n",
-                calls[benchhost::GetSelected], calls[benchhost::GetObjectInfo],
-                calls[benchhost::GetText]);
+                getSelected, getObjectInfo, getText);
     bench::Report(ms);
     delete VentLumavar;
     return 0;
@@ -126,6 +134,9 @@ int Sort(const char* workbook) {
 int main(int argc, char** argv) {
     // No settings folder: nothing of a user's is read or written.
     os::standin::SetCommonAppDataFolder(u"");
+    // A host with a model loaded that keeps no record of the millions of calls, only their count.
+    hostkit::Host().IfcPath = kModel;
+    hostkit::Host().RecordCalls = false;
     if (argc == 2 && std::strcmp(argv[1], "refresh") == 0) {
         return Refresh();
     }

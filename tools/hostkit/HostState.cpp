@@ -6,11 +6,6 @@
 
 namespace hostkit {
 
-HostState& Host() {
-    static HostState state;
-    return state;
-}
-
 void HostState::Reset() {
     *this = HostState();
 #if !defined(_WIN32)

@@ -113,6 +113,10 @@ struct HostState {
     void ClearCalls();
 };
 
-HostState& Host();
+// The one host of the program; inline, since a benchmark's host answers millions of calls.
+inline HostState& Host() {
+    static HostState state;
+    return state;
+}
 
 }  // namespace hostkit
