@@ -58,6 +58,7 @@ void Finish(HostFunction function, std::int32_t handle) {
     Finish(function, handle, [](HostCall&) {});
 }
 
+// Writes the ids, then finishes the call: the after-call hook may change the source.
 std::int32_t ListIds(HostFunction function, std::int32_t handle, ObjectId* ids,
                      std::int32_t capacity, const std::vector<ObjectId>& source,
                      std::optional<std::int32_t> announced = std::nullopt) {
@@ -158,9 +159,7 @@ HOST_FUNCTION(std::int32_t, get_all_objects,
 
 HOST_FUNCTION(std::int32_t, get_selected,
               (std::int32_t handle, ObjectId* ids, std::int32_t capacity)) {
-    // A copy: the after-call hook may change the selection.
-    const std::vector<ObjectId> selection = Host().Selection;
-    return ListIds(HostFunction::GetSelected, handle, ids, capacity, selection,
+    return ListIds(HostFunction::GetSelected, handle, ids, capacity, Host().Selection,
                    Host().SelectedCount);
 }
 
