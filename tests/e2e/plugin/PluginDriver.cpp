@@ -5,22 +5,9 @@
 #include "FormDriver.h"
 #include "hostkit/win32/PluginWindows.h"
 
-namespace e2e {
-namespace {
-
 using namespace hostkit;
 
-LPARAM Point(POINT p) {
-    return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
-}
-
-}  // namespace
-
-void ClickCell(HWND grid, int col, int row) {
-    const POINT centre = CellCentre(grid, col, row);
-    SendMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, Point(centre));
-    SendMessageW(grid, WM_LBUTTONUP, 0, Point(centre));
-}
+namespace e2e {
 
 void DoubleClickCell(HWND grid, int col, int row) {
     const POINT centre = CellCentre(grid, col, row);

@@ -9,9 +9,7 @@
 // The user's mouse on the plug-in's grid, and scripts that answer the plug-in's modal windows.
 namespace e2e {
 
-// A left click on the cell, and a double click with the cursor on the cell, as the user's
-// mouse gives them.
-void ClickCell(HWND grid, int col, int row);
+// A double click with the cursor on the cell, as the user's mouse gives it.
 void DoubleClickCell(HWND grid, int col, int row);
 
 // Steps that run from a timer while the plug-in's modal windows run their own loops. Each step

@@ -190,7 +190,7 @@ void CheckAllDocumentsMode(const Window& w) {
                              Pick{4, {40}, "nt-77 selects the door by its 8-bit text"},
                              Pick{1, {10}, "W-1 selects the wall"}}) {
         host.ClearCalls();
-        ClickCell(w.grid, 1, pick.row);
+        ClickGridCell(w.grid, 1, pick.row);
         CheckEqual(host.Selection, pick.selected, pick.what);
         Check(!host.Calls.empty() && host.Calls.back().Function == "invalidate",
               std::string(pick.what) + ": the host redraws last");
