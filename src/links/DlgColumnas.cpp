@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "host/HostApi.h"
+#include "hostapi/HostApi.h"
 #include "links/LinkTable.h"
 #include "platform/sheet/XlsFile.h"
 

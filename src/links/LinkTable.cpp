@@ -3,7 +3,7 @@
 #include <climits>
 #include <memory>
 
-#include "host/HostApi.h"
+#include "hostapi/HostApi.h"
 #include "platform/rtl/FileSystem.h"
 #include "platform/rtl/WideFormat.h"
 #include "platform/sheet/XlsFile.h"

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "host/HostApi.h"
+#include "hostapi/HostApi.h"
 #include "platform/os/CharCase.h"
-#include "platform/os/CodePage.h"
+#include "platform/rtl/CodePage.h"
 #include "window/LumavarVent.h"
 #include "window/TextSearch.h"
 
@@ -26,7 +26,7 @@ bool FoundUpperCased(const UnicodeString& upperKey, UnicodeString text) {
 bool ElementHolds(const ObjectInfo& info, const UnicodeString& upperKey) {
     return (info.Name != nullptr && FoundUpperCased(upperKey, info.Name)) ||
            (info.Description != nullptr && FoundUpperCased(upperKey, info.Description)) ||
-           (info.NarrowText != nullptr && FoundUpperCased(upperKey, os::FromAnsi(info.NarrowText)));
+           (info.NarrowText != nullptr && FoundUpperCased(upperKey, FromAnsi(info.NarrowText)));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "host/HostApi.h"
-#include "host/HostReentry.h"
-#include "host/PluginState.h"
+#include "hostapi/HostApi.h"
+#include "hostapi/HostReentry.h"
+#include "hostapi/PluginState.h"
 #include "links/LinkTable.h"
 #include "platform/os/Shell.h"
 #include "platform/os/WindowState.h"

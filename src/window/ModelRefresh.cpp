@@ -1,4 +1,4 @@
-#include "host/HostApi.h"
+#include "hostapi/HostApi.h"
 #include "links/LinkTable.h"
 #include "window/LumavarVent.h"
 

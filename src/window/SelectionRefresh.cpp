@@ -3,7 +3,7 @@
 #include <memory>
 #include <unordered_set>
 
-#include "host/HostApi.h"
+#include "hostapi/HostApi.h"
 #include "links/LinkTable.h"
 #include "window/HostBlocks.h"
 #include "window/LumavarVent.h"

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "host/HostApi.h"
+#include "hostapi/HostApi.h"
 #include "links/DlgColumnas.h"
 #include "links/LinkTable.h"
 #include "window/LumavarVent.h"

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "host/PluginState.h"
+#include "hostapi/PluginState.h"
 #include "platform/rtl/IniFile.h"
 #include "window/LumavarVent.h"
 
