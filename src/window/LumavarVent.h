@@ -14,6 +14,13 @@ class TVentLumavarProbe;
 // The plug-in's main window: a stay-on-top tool window with a bar of five buttons, the loaded
 // model, the loaded workbook, the number of selected elements and the document grid.
 // Built hidden by ShowMainWindow; freed after a close, or deleted at unload.
+//
+// Its members live in LumavarVent*.cpp, one concern a file: LumavarVent.cpp the frame
+// (construction, close, resize, timer, cell drawing, double click), LumavarVentForm.cpp the
+// controls, LumavarVentState.cpp the module-level state, LumavarVentHistory.cpp the settings
+// ini, LumavarVentModel.cpp the model load, LumavarVentWorkbook.cpp the workbook choice,
+// LumavarVentSelection.cpp the selection and the grid's rows, LumavarVentAllDocuments.cpp the
+// all-documents mode, LumavarVentSort.cpp the header click, LumavarVentHelp.cpp help and about.
 class TVentLumavar : public TForm {
 public:
     // Controls, in declaration order; the form owns them.
