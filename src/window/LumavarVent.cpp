@@ -9,6 +9,7 @@
 #include "platform/os/WindowState.h"
 #include "platform/os/WindowsConstants.h"
 #include "window/LumavarVent.h"
+#include "window/WorkbookHistory.h"
 
 TVentLumavar::TVentLumavar(TComponent* AOwner) : TForm(AOwner) {
     BuildForm();
@@ -88,10 +89,7 @@ void TVentLumavar::ReleaseOwned() {
         Rows = nullptr;
     }
     FreeSelection();
-    for (DatosDoc*& entry : History) {
-        delete entry;
-        entry = nullptr;
-    }
+    history::Clear(History);
 }
 
 void TVentLumavar::FormCreate(TObject*) {}

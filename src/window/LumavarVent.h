@@ -8,6 +8,7 @@
 #include "common/MiLista.h"
 #include "common/ValColumnas.h"
 #include "platform/ui/Ui.h"
+#include "window/WorkbookHistory.h"
 
 class TVentLumavarProbe;
 
@@ -96,7 +97,7 @@ private:
     bool OpenWithShell(const UnicodeString& file);
 
     UnicodeString IfcPath;
-    DatosDoc* History[5] = {};
+    DatosDoc* History[history::kSlots] = {};
     ObjectId* SelectedIds = nullptr;
     ObjectInfo* SelectedInfos = nullptr;
     TMiLista<ValColumnas>* Rows = nullptr;
