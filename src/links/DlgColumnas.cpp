@@ -201,13 +201,5 @@ void TEligeCol::FormShow(TObject*) {
 }
 
 void TEligeCol::FreeHeaders() {
-    if (Headers == nullptr) {
-        return;
-    }
-    for (int i = 0; i < Headers->Count(); ++i) {
-        delete Headers->Item(i);
-    }
-    Headers->Clear();
-    delete Headers;
-    Headers = nullptr;
+    DeleteList(Headers);
 }

@@ -40,13 +40,7 @@ UnicodeString CellText(const TCellView& value) {
 }
 
 void ClearLinkTable() {
-    if (LinkTable != nullptr) {
-        for (int i = 0; i < LinkTable->Count(); ++i) {
-            delete LinkTable->Item(i);
-        }
-        delete LinkTable;
-    }
-    LinkTable = nullptr;
+    DeleteList(LinkTable);
 }
 
 void LoadLinkTable(const DatosDoc* entry, const char16_t* caption) {

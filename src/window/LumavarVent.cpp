@@ -52,7 +52,9 @@ TVentLumavar::TVentLumavar(TComponent* AOwner) : TForm(AOwner) {
         RefreshModel();
         RefreshSelection();
     } catch (...) {
-        // No window comes of it, so nothing may stay behind that only a window frees.
+        // No window comes of it, so nothing may stay behind that only a window frees. The
+        // selection's blocks free themselves; the link table, the grid records and the history
+        // entries are held by plain pointers.
         ReleaseOwned();
         throw;
     }
@@ -83,12 +85,7 @@ TVentLumavar::~TVentLumavar() {
 
 void TVentLumavar::ReleaseOwned() {
     ClearLinkTable();
-    if (Rows != nullptr) {
-        ClearRows();
-        delete Rows;
-        Rows = nullptr;
-    }
-    FreeSelection();
+    DeleteList(Rows);
     history::Clear(History);
 }
 

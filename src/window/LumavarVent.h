@@ -8,6 +8,7 @@
 #include "common/MiLista.h"
 #include "common/ValColumnas.h"
 #include "platform/ui/Ui.h"
+#include "window/HostBlocks.h"
 #include "window/WorkbookHistory.h"
 
 class TVentLumavarProbe;
@@ -79,15 +80,12 @@ private:
     void BuildForm();
     // Left, top, width and height from the saved place and size, pulled into the work area.
     void PlaceOnScreen();
-    // Frees the link table, the grid records, the selection and the history entries.
+    // Frees the link table, the grid records and the history entries.
     void ReleaseOwned();
     // Frees the selection's id and record arrays.
     void FreeSelection();
-    // Deletes every grid record and empties Rows.
-    void ClearRows();
-    // Allocates SelectedIds and SelectedInfos for count elements, cleared so that what a host
-    // leaves unfilled reads as elements without texts, and has the host fill them: the ids from
-    // the list (the selection or the whole model), then their records.
+    // Allocates SelectedIds and SelectedInfos for count elements and has the host fill them: the
+    // ids from the list (the selection or the whole model), then their records.
     using ElementList = std::int32_t (*)(std::int32_t, ObjectId*, std::int32_t);
     void FetchElements(ElementList list, std::int32_t count);
     // The caption, column widths and scroll bars of the mode that AllDocumentsMode names, taken
@@ -98,8 +96,8 @@ private:
 
     UnicodeString IfcPath;
     DatosDoc* History[history::kSlots] = {};
-    ObjectId* SelectedIds = nullptr;
-    ObjectInfo* SelectedInfos = nullptr;
+    HostBlock<ObjectId> SelectedIds;
+    HostBlock<ObjectInfo> SelectedInfos;
     TMiLista<ValColumnas>* Rows = nullptr;
     std::int32_t InitialGridWidth = 0;
     std::int32_t GridSlack = 0;

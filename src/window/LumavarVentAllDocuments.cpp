@@ -88,8 +88,8 @@ void TVentLumavar::GrdDocsSelectCell(TObject*, int, int ARow, bool&) {
     FetchElements(&Host::get_all_objects, count);
     // A host may run the selection callback inside select, and its refresh frees and refills
     // the window's arrays: the walk keeps copies of its own.
-    const std::vector<ObjectId> ids(SelectedIds, SelectedIds + count);
-    const std::vector<ObjectInfo> infos(SelectedInfos, SelectedInfos + count);
+    const std::vector<ObjectId> ids(SelectedIds.get(), SelectedIds.get() + count);
+    const std::vector<ObjectInfo> infos(SelectedInfos.get(), SelectedInfos.get() + count);
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (ElementHolds(infos[i], key)) {
             Host::select(PluginHandle, ids[i], true);
