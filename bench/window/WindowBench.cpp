@@ -13,7 +13,7 @@
 #include "BenchHost.h"
 #include "BenchReport.h"
 #include "BenchWindow.h"
-#include "host/HostApi.h"
+#include "hostapi/HostApi.h"
 #include "links/LinkTable.h"
 #include "platform/os/portable/SystemStandIn.h"
 

@@ -1,8 +1,8 @@
 #include "host/Boundary.h"
 #include "host/Exports.h"
-#include "host/HostApi.h"
 #include "host/HostCallbacks.h"
-#include "host/PluginState.h"
+#include "hostapi/HostApi.h"
+#include "hostapi/PluginState.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/PngImage.h"
 
