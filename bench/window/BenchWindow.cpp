@@ -1,8 +1,8 @@
 #include "BenchWindow.h"
 
 #include "host/Exports.h"
-#include "host/HostApi.h"
-#include "host/PluginState.h"
+#include "hostapi/HostApi.h"
+#include "hostapi/PluginState.h"
 #include "links/LinkTable.h"
 
 // The friend that the window grants its tests.

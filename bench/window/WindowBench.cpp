@@ -13,7 +13,7 @@
 #include "BenchModel.h"
 #include "BenchReport.h"
 #include "BenchWindow.h"
-#include "host/HostApi.h"
+#include "hostapi/HostApi.h"
 #include "hostkit/HostActions.h"
 #include "links/LinkTable.h"
 #include "platform/os/portable/SystemStandIn.h"

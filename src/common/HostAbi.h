@@ -4,15 +4,13 @@
 #include <cstdint>
 
 #include "common/CallingConvention.h"
+#include "platform/os/WindowHandle.h"
 
 // The records and callbacks that cross the boundary between the host and the plug-in.
 
 using ObjectId = std::uint64_t;
 // The plug-in handle is a 32-bit integer; the module-level PluginHandle holds it.
 using ButtonId = std::int32_t;
-
-// An opaque window handle of the host (an HWND on Windows).
-using WindowHandle = void*;
 
 struct ObjectInfo {
     std::uint8_t HostHeader[8];

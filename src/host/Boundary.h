@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "host/HostReentry.h"
+#include "hostapi/HostReentry.h"
 #include "platform/ui/Application.h"
 
 // Runs work that the host started; no exception may unwind into the host's frames, so every

@@ -1,7 +1,7 @@
 #include "host/Boundary.h"
 #include "host/Exports.h"
-#include "host/HostApi.h"
-#include "host/PluginState.h"
+#include "hostapi/HostApi.h"
+#include "hostapi/PluginState.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "host/Boundary.h"
 #include "host/Exports.h"
-#include "host/HostReentry.h"
+#include "hostapi/HostReentry.h"
 #include "window/LumavarVent.h"
 
 extern "C" {

@@ -1,8 +1,9 @@
 #include "host/Boundary.h"
 #include "host/Exports.h"
-#include "host/HostApi.h"
 #include "host/HostCallbacks.h"
-#include "host/PluginState.h"
+#include "hostapi/HostApi.h"
+#include "hostapi/PluginState.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/PngImage.h"
 
 namespace {
@@ -28,6 +29,8 @@ UnicodeString WriteButtonImage(const UnicodeString& folder, const char16_t* reso
 
 // An error that the platform raises ends the load at its step; the boundary reports it.
 void LoadPlugin(std::int32_t handle, WindowHandle hostWindow) {
+    // An unload before, without the DLL being freed, ended every modal wait for good.
+    Application->Restart();
     PluginHandle = handle;
     HostWindow = hostWindow;
     LoadLanguageTexts();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "host/HostApi.h"
+#include "hostapi/HostApi.h"
 #include "links/LinkTable.h"
 #include "platform/sheet/XlsFile.h"
 
@@ -201,13 +201,5 @@ void TEligeCol::FormShow(TObject*) {
 }
 
 void TEligeCol::FreeHeaders() {
-    if (Headers == nullptr) {
-        return;
-    }
-    for (int i = 0; i < Headers->Count(); ++i) {
-        delete Headers->Item(i);
-    }
-    Headers->Clear();
-    delete Headers;
-    Headers = nullptr;
+    DeleteList(Headers);
 }

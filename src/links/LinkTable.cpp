@@ -3,7 +3,7 @@
 #include <climits>
 #include <memory>
 
-#include "host/HostApi.h"
+#include "hostapi/HostApi.h"
 #include "platform/rtl/FileSystem.h"
 #include "platform/rtl/WideFormat.h"
 #include "platform/sheet/XlsFile.h"
@@ -40,13 +40,7 @@ UnicodeString CellText(const TCellView& value) {
 }
 
 void ClearLinkTable() {
-    if (LinkTable != nullptr) {
-        for (int i = 0; i < LinkTable->Count(); ++i) {
-            delete LinkTable->Item(i);
-        }
-        delete LinkTable;
-    }
-    LinkTable = nullptr;
+    DeleteList(LinkTable);
 }
 
 void LoadLinkTable(const DatosDoc* entry, const char16_t* caption) {

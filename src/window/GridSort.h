@@ -2,8 +2,10 @@
 
 #include "platform/rtl/ObjectList.h"
 
-// The comparators of the grid's header click: ascending and descending per grid column, over the
-// ValColumnas records of the window's row list.
+// The reference order of the grid's columns, ascending and descending per column, over the
+// ValColumnas records of the window's row list: accent-folded texts, ASCII case ignored. The
+// header click does not call them: it sorts by folded keys made once per row
+// (LumavarVentSort.cpp), which must give this same order.
 int CompareFeatureAsc(const TObject* first, const TObject* second);
 int CompareFeatureDesc(const TObject* first, const TObject* second);
 int CompareTextAsc(const TObject* first, const TObject* second);

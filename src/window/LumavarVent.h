@@ -8,12 +8,21 @@
 #include "common/MiLista.h"
 #include "common/ValColumnas.h"
 #include "platform/ui/Ui.h"
+#include "window/HostBlocks.h"
+#include "window/WorkbookHistory.h"
 
 class TVentLumavarProbe;
 
 // The plug-in's main window: a stay-on-top tool window with a bar of five buttons, the loaded
 // model, the loaded workbook, the number of selected elements and the document grid.
 // Built hidden by ShowMainWindow; freed after a close, or deleted at unload.
+//
+// Its members live in LumavarVent*.cpp, one concern a file: LumavarVent.cpp the frame
+// (construction, close, resize, timer, cell drawing, double click), LumavarVentForm.cpp the
+// controls, LumavarVentState.cpp the module-level state, LumavarVentHistory.cpp the settings
+// ini, LumavarVentModel.cpp the model load, LumavarVentWorkbook.cpp the workbook choice,
+// LumavarVentSelection.cpp the selection and the grid's rows, LumavarVentAllDocuments.cpp the
+// all-documents mode, LumavarVentSort.cpp the header click, LumavarVentHelp.cpp help and about.
 class TVentLumavar : public TForm {
 public:
     // Controls, in declaration order; the form owns them.
@@ -71,15 +80,12 @@ private:
     void BuildForm();
     // Left, top, width and height from the saved place and size, pulled into the work area.
     void PlaceOnScreen();
-    // Frees the link table, the grid records, the selection and the history entries.
+    // Frees the link table, the grid records and the history entries.
     void ReleaseOwned();
     // Frees the selection's id and record arrays.
     void FreeSelection();
-    // Deletes every grid record and empties Rows.
-    void ClearRows();
-    // Allocates SelectedIds and SelectedInfos for count elements, cleared so that what a host
-    // leaves unfilled reads as elements without texts, and has the host fill them: the ids from
-    // the list (the selection or the whole model), then their records.
+    // Allocates SelectedIds and SelectedInfos for count elements and has the host fill them: the
+    // ids from the list (the selection or the whole model), then their records.
     using ElementList = std::int32_t (*)(std::int32_t, ObjectId*, std::int32_t);
     void FetchElements(ElementList list, std::int32_t count);
     // The caption, column widths and scroll bars of the mode that AllDocumentsMode names, taken
@@ -89,9 +95,9 @@ private:
     bool OpenWithShell(const UnicodeString& file);
 
     UnicodeString IfcPath;
-    DatosDoc* History[5] = {};
-    ObjectId* SelectedIds = nullptr;
-    ObjectInfo* SelectedInfos = nullptr;
+    DatosDoc* History[history::kSlots] = {};
+    HostBlock<ObjectId> SelectedIds;
+    HostBlock<ObjectInfo> SelectedInfos;
     TMiLista<ValColumnas>* Rows = nullptr;
     std::int32_t InitialGridWidth = 0;
     std::int32_t GridSlack = 0;

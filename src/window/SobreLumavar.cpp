@@ -1,7 +1,7 @@
 #include "window/SobreLumavar.h"
 
-#include "host/HostApi.h"
-#include "host/PluginState.h"
+#include "hostapi/HostApi.h"
+#include "hostapi/PluginState.h"
 #include "platform/os/FileVersion.h"
 
 TVentInfo* VentInfo = nullptr;

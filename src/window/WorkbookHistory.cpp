@@ -1,37 +1,54 @@
-#include <memory>
+#include "window/WorkbookHistory.h"
 
-#include "host/PluginState.h"
-#include "platform/rtl/IniFile.h"
-#include "window/LumavarVent.h"
-
+namespace history {
 namespace {
 
-UnicodeString HistorySection(int number) {
-    return u"History" + IntToStr(number);
+// History1 for index 0, the most recent entry.
+UnicodeString SectionName(int index) {
+    return u"History" + IntToStr(index + 1);
 }
 
 }  // namespace
 
-// Reads History1 to History5 in order, up to the first section without a model path. An entry
-// with a missing or negative column is dropped and its slot goes to the next valid entry.
-void TVentLumavar::LoadHistory() {
-    const UnicodeString folder = SettingsFolder();
-    if (folder.empty()) {
-        // Without the common folder the path would start at the root of the current drive:
-        // nothing is read, and a save reports that the settings cannot be written.
-        return;
+int Find(const Slots& slots, const UnicodeString& ifc) {
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (slots[slot] != nullptr && slots[slot]->Ifc == ifc) {
+            return slot;
+        }
     }
-    IniPath = folder + u"\\" + TextOrEmpty(PluginInfoCopy.Name) + u".ini";
+    return -1;
+}
 
-    TIniFile ini(IniPath);
+void MoveToFront(Slots& slots, int slot) {
+    DatosDoc* entry = slots[slot];
+    for (; slot > 0; --slot) {
+        slots[slot] = slots[slot - 1];
+    }
+    slots[0] = entry;
+}
+
+void Push(Slots& slots, std::unique_ptr<DatosDoc> entry) {
+    delete slots[kSlots - 1];
+    slots[kSlots - 1] = entry.release();
+    MoveToFront(slots, kSlots - 1);
+}
+
+void Clear(Slots& slots) {
+    for (DatosDoc*& entry : slots) {
+        delete entry;
+        entry = nullptr;
+    }
+}
+
+void Load(Slots& slots, TIniFile& ini) {
     TStringList sections;
     ini.ReadSections(sections);
     if (sections.Count() == 0) {
         return;
     }
     int slot = 0;
-    for (int number = 1; number <= 5; ++number) {
-        const UnicodeString section = HistorySection(number);
+    for (int index = 0; index < kSlots; ++index) {
+        const UnicodeString section = SectionName(index);
         UnicodeString ifc = ini.ReadString(section, u"Ifc", u"");
         if (ifc.empty()) {
             break;
@@ -45,24 +62,17 @@ void TVentLumavar::LoadHistory() {
             if (entry->Doc >= 0) {
                 entry->Type = ini.ReadInteger(section, u"Type", -1);
                 if (entry->Type >= 0) {
-                    History[slot++] = entry.release();
+                    slots[slot++] = entry.release();
                 }
             }
         }
     }
 }
 
-// Writes the entries from History1 on; sections after the last one written keep what they hold.
-void TVentLumavar::SaveHistory() {
-    if (IniPath.empty()) {
-        throw EIniFileException(
-            "Unable to write to the settings file: the common application data folder is not "
-            "available.");
-    }
-    TIniFile ini(IniPath);
-    for (int slot = 0; slot < 5 && History[slot] != nullptr; ++slot) {
-        const DatosDoc& entry = *History[slot];
-        const UnicodeString section = HistorySection(slot + 1);
+void Save(const Slots& slots, TIniFile& ini) {
+    for (int slot = 0; slot < kSlots && slots[slot] != nullptr; ++slot) {
+        const DatosDoc& entry = *slots[slot];
+        const UnicodeString section = SectionName(slot);
         ini.WriteString(section, u"Ifc", entry.Ifc);
         ini.WriteString(section, u"Excel", entry.Excel);
         ini.WriteInteger(section, u"Value", entry.Value);
@@ -70,3 +80,5 @@ void TVentLumavar::SaveHistory() {
         ini.WriteInteger(section, u"Type", entry.Type);
     }
 }
+
+}  // namespace history

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "common/HostAbi.h"
+#include "platform/os/WindowHandle.h"
 #include "platform/rtl/UnicodeString.h"
 
 // <windows.h> makes this name a macro for its own wide function; here it names ours.

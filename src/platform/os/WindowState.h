@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "common/HostAbi.h"
+#include "platform/os/WindowHandle.h"
 
 namespace os {
 

@@ -10,10 +10,6 @@
 #undef MessageBox
 #endif
 
-namespace ui::headless {
-void Reset();
-}
-
 // The application object of the window framework, as the plug-in sees it inside the host.
 class TApplication {
 public:
@@ -34,12 +30,14 @@ public:
     // release is queued are freed, and every modal wait from now on raises EAbort at once.
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // A new start in the same process (the plug-in loaded again without its DLL being freed):
+    // modal waits work again.
+    void Restart() { terminated_ = false; }
     // Raises EAbort once the application has terminated. Every modal wait calls it before it
     // shows and after it returns, so that the event that waited goes no further.
     void CheckTerminated() const;
 
 private:
-    friend void ui::headless::Reset();
     bool terminated_ = false;
 };
 

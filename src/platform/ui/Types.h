@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/os/WindowHandle.h"
+
 // The small value types and named constants of the window framework. Sets are bit flags.
 
 struct TPoint {
@@ -52,8 +54,8 @@ inline constexpr TColor clGrayText = clSystemColor | 17;
 inline constexpr TColor clBtnText = clSystemColor | 18;
 inline constexpr TColor clBtnHighlight = clSystemColor | 20;
 
-// Opaque handles: an HWND, an HDC, an HFONT and a module handle in the Win32 build.
-using WindowHandle = void*;
+// Opaque handles: an HDC, an HFONT and a module handle in the Win32 build (WindowHandle is the
+// system services').
 using CanvasHandle = struct CanvasHandleTag*;
 using FontHandle = struct FontHandleTag*;
 using ModuleHandle = void*;

@@ -9,14 +9,14 @@
 
 #include "common/Check.h"
 #include "platform/os/CharCase.h"
-#include "platform/os/CodePage.h"
 #include "platform/os/FileVersion.h"
 #include "platform/os/KnownFolders.h"
 #include "platform/os/Shell.h"
-#include "platform/os/UpperCaseTable.h"
 #include "platform/os/WindowState.h"
-#include "platform/os/Windows1252.h"
+#include "platform/rtl/CodePage.h"
 #include "platform/rtl/FileSystem.h"
+#include "platform/rtl/UpperCaseTable.h"
+#include "platform/rtl/Windows1252.h"
 
 using namespace e2e;
 
@@ -59,9 +59,9 @@ void CheckUpperCaseTable() {
         char32_t system = text.size() == 1
                               ? text[0]
                               : 0x10000 + ((char32_t(text[0]) - 0xD800) << 10) + (text[1] - 0xDC00);
-        if (system != os::casing::UpperOf(code) && differences++ < 10) {
+        if (system != casing::UpperOf(code) && differences++ < 10) {
             std::printf("upper case of U+%s: system U+%s, table U+%s\n", Hex(code).c_str(),
-                        Hex(system).c_str(), Hex(os::casing::UpperOf(code)).c_str());
+                        Hex(system).c_str(), Hex(casing::UpperOf(code)).c_str());
         }
     }
     CheckEqual(differences, 0, "CharUpperBuffW agrees with the portable table on every character");
@@ -78,8 +78,8 @@ void CheckCodePage() {
     }
     int differences = 0;
     for (char32_t unit = 1; unit < 0x10000; ++unit) {
-        std::string system = os::ToAnsi(std::u16string(1, static_cast<char16_t>(unit)));
-        std::string table(1, static_cast<char>(os::cp1252::FromUnit(static_cast<char16_t>(unit))));
+        std::string system = ToAnsi(std::u16string(1, static_cast<char16_t>(unit)));
+        std::string table(1, static_cast<char>(cp1252::FromUnit(static_cast<char16_t>(unit))));
         if (system != table && differences++ < 10) {
             std::printf("U+%s: system %s, table %s\n", Hex(unit).c_str(),
                         system.empty() ? "nothing" : Hex(std::uint8_t(system[0])).c_str(),
@@ -87,17 +87,17 @@ void CheckCodePage() {
         }
     }
     for (int byte = 1; byte <= 0xFF; ++byte) {
-        UnicodeString system = os::FromAnsi(std::string(1, static_cast<char>(byte)));
-        if (system != UnicodeString(1, os::cp1252::ToUnit(static_cast<std::uint8_t>(byte))) &&
+        UnicodeString system = FromAnsi(std::string(1, static_cast<char>(byte)));
+        if (system != UnicodeString(1, cp1252::ToUnit(static_cast<std::uint8_t>(byte))) &&
             differences++ < 10) {
             std::printf("byte %02X: system U+%s\n", byte,
                         Hex(system.empty() ? 0 : system[0]).c_str());
         }
     }
     CheckEqual(differences, 0, "the ANSI conversions agree with the portable 1252 table");
-    CheckEqual(os::AnsiRoundTrip(u"Łódź 模型 \U0001F3E0 é"), UnicodeString(u"Lódz ?? ?? é"),
+    CheckEqual(AnsiRoundTrip(u"Łódź 模型 \U0001F3E0 é"), UnicodeString(u"Lódz ?? ?? é"),
                "a trip through the code page takes the system's substitutes");
-    CheckEqual(os::FromAnsi(static_cast<const char*>(nullptr)), UnicodeString(), "no text");
+    CheckEqual(FromAnsi(static_cast<const char*>(nullptr)), UnicodeString(), "no text");
 }
 
 void CheckWindowState() {
@@ -134,7 +134,7 @@ void CheckFileVersion() {
 void DumpBestFit() {
     std::vector<std::string> entries;
     for (char32_t unit = 0x100; unit < 0x10000; ++unit) {
-        std::string byte = os::ToAnsi(std::u16string(1, static_cast<char16_t>(unit)));
+        std::string byte = ToAnsi(std::u16string(1, static_cast<char16_t>(unit)));
         if (unit < 0xD800 || unit > 0xDFFF) {
             if (byte.size() == 1 && byte[0] != '?') {
                 char entry[32];

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/os/CodePage.h"
 #include "platform/os/portable/SystemStandIn.h"
+#include "platform/rtl/CodePage.h"
+#include "platform/rtl/portable/CodePageStandIn.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ TEST_F(CodePageTest, TheHighBlockOf1252HoldsLettersAndFiveUndefinedBytes) {
     for (int byte = 0x80; byte <= 0x9F; ++byte) {
         block.push_back(static_cast<char>(byte));
     }
-    EXPECT_EQ(os::FromAnsi(block), expected);
-    EXPECT_EQ(os::ToAnsi(expected), block);
+    EXPECT_EQ(FromAnsi(block), expected);
+    EXPECT_EQ(ToAnsi(expected), block);
     // The control characters whose bytes hold letters have no byte of their own.
-    EXPECT_EQ(os::ToAnsi(u"\u0080\u0083\u009F"), "???");
+    EXPECT_EQ(ToAnsi(u"\u0080\u0083\u009F"), "???");
 }
 
 TEST_F(CodePageTest, EveryByteComesBackFromATripThroughUtf16) {
@@ -31,7 +32,7 @@ TEST_F(CodePageTest, EveryByteComesBackFromATripThroughUtf16) {
     for (int byte = 1; byte <= 0xFF; ++byte) {
         all.push_back(static_cast<char>(byte));
     }
-    EXPECT_EQ(os::ToAnsi(os::FromAnsi(all)), all);
+    EXPECT_EQ(ToAnsi(FromAnsi(all)), all);
 }
 
 TEST_F(CodePageTest, WhatTheCodePageCannotHoldTakesTheSystemsSubstitutes) {
@@ -50,20 +51,20 @@ TEST_F(CodePageTest, WhatTheCodePageCannotHoldTakesTheSystemsSubstitutes) {
              {std::u16string(u"a\0b", 3), std::u16string(u"a\0b", 3)},
              {u"", u""},
          }) {
-        EXPECT_EQ(os::AnsiRoundTrip(c.text), c.back) << ToUtf8(c.text);
+        EXPECT_EQ(AnsiRoundTrip(c.text), c.back) << ToUtf8(c.text);
     }
 }
 
 TEST_F(CodePageTest, NoTextReadsAsEmpty) {
-    EXPECT_EQ(os::FromAnsi(static_cast<const char*>(nullptr)), u"");
-    EXPECT_EQ(os::FromAnsi("plain \xE9"), u"plain é");
+    EXPECT_EQ(FromAnsi(static_cast<const char*>(nullptr)), u"");
+    EXPECT_EQ(FromAnsi("plain \xE9"), u"plain é");
 }
 
 TEST_F(CodePageTest, TheStandInCanActAsAUtf8System) {
-    os::standin::SetAnsiCodePage(65001);
-    EXPECT_EQ(os::AnsiRoundTrip(u"模型 \U0001F3E0"), u"模型 \U0001F3E0");
-    EXPECT_EQ(os::FromAnsi("\xC3\xA9"), u"é");
-    EXPECT_THROW(os::standin::SetAnsiCodePage(1251), std::invalid_argument);
+    rtl::standin::SetAnsiCodePage(65001);
+    EXPECT_EQ(AnsiRoundTrip(u"模型 \U0001F3E0"), u"模型 \U0001F3E0");
+    EXPECT_EQ(FromAnsi("\xC3\xA9"), u"é");
+    EXPECT_THROW(rtl::standin::SetAnsiCodePage(1251), std::invalid_argument);
 }
 
 }  // namespace

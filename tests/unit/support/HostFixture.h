@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/HostApi.h"
-#include "host/PluginState.h"
+#include "hostapi/HostApi.h"
+#include "hostapi/PluginState.h"
 #include "hostkit/HostState.h"
 #include "platform/ui/headless/HeadlessDriver.h"
 

@@ -206,4 +206,20 @@ TEST_F(Unload, FreesAWindowThatTheUserClosedAndThatWasNotFreedYet) {
     EXPECT_EQ(drv::PendingReleases(), 0);
 }
 
+// A host may load the plug-in again without freeing the DLL: its dialogs and message boxes
+// work again then.
+TEST_F(Unload, ALoadAfterItShowsTheDialogsAndMessagesAgain) {
+    host.IfcPath = kModel;
+    Open();
+    on_plugin_unload();
+    on_plugin_load(7, nullptr, HostWindowHandle());
+    TVentLumavar& w = Open();
+    const UnicodeString narrow = Workbook("narrow.xlsx", {{"Text"}, {"W-1"}});
+    drv::AnswerFileDialog(narrow);
+    drv::AnswerMessageBox(IDOK);
+    ASSERT_TRUE(drv::Click(*w.BtExcel));
+    EXPECT_EQ(drv::ShownFileDialogs().size(), 1u);
+    ASSERT_EQ(drv::ShownMessages().size(), 1u);
+}
+
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/os/win32/WinHandle.h"
+#include "platform/rtl/win32/WinHandle.h"
 #include "platform/ui/win32/GdiHandles.h"
 
 namespace devhost {

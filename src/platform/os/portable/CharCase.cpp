@@ -1,6 +1,6 @@
 #include "platform/os/CharCase.h"
 
-#include "platform/os/UpperCaseTable.h"
+#include "platform/rtl/UpperCaseTable.h"
 
 namespace os {
 

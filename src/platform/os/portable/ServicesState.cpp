@@ -1,6 +1,6 @@
 #include "platform/os/portable/ServicesState.h"
 
-#include <stdexcept>
+#include "platform/rtl/portable/CodePageStandIn.h"
 
 namespace os::standin {
 
@@ -11,6 +11,7 @@ ServicesState& Services() {
 
 void ResetServices() {
     Services() = ServicesState{};
+    rtl::standin::SetAnsiCodePage(1252);
 }
 
 void SetCommonAppDataFolder(const UnicodeString& folder) {
@@ -35,13 +36,6 @@ void SetForegroundWindow(WindowHandle window) {
 
 void SetFileVersion(std::optional<FixedFileVersion> version) {
     Services().fileVersion = version;
-}
-
-void SetAnsiCodePage(unsigned codePage) {
-    if (codePage != 1252 && codePage != 65001) {
-        throw std::invalid_argument("the stand-in knows code pages 1252 and 65001 only");
-    }
-    Services().codePage = codePage;
 }
 
 }  // namespace os::standin

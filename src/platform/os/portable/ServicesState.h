@@ -18,7 +18,6 @@ struct ServicesState {
     std::map<WindowHandle, std::uint32_t> windowStyles;
     WindowHandle foreground = nullptr;
     std::optional<FixedFileVersion> fileVersion = FixedFileVersion{0x00010000, 0, 0x00010000, 0};
-    unsigned codePage = 1252;
 };
 
 ServicesState& Services();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/HostAbi.h"
 #include "platform/os/FileVersion.h"
+#include "platform/os/WindowHandle.h"
 #include "platform/rtl/UnicodeString.h"
 
 // What the native build answers in place of Windows. Tests set here what the system would say.
@@ -23,7 +23,8 @@ void SetModuleFileName(const UnicodeString& path);
 
 // Puts every answer below back to its start: a common application data folder of the process's
 // own under the temporary folder, a shell that opens existing files and has recorded nothing, no
-// window styles, no foreground window, version 1.0.0.0 and code page 1252.
+// window styles, no foreground window, version 1.0.0.0, and the ANSI code page of
+// platform/rtl/portable/CodePageStandIn.h back to 1252.
 void ResetServices();
 
 // The common application data folder (a native or a backslash path); empty makes the query fail.
@@ -45,9 +46,5 @@ void SetForegroundWindow(WindowHandle window);
 
 // The fixed version of every module's version resource; none as if the module carried none.
 void SetFileVersion(std::optional<FixedFileVersion> version);
-
-// The ANSI code page: 1252 (Western European) or 65001 (UTF-8); any other raises
-// std::invalid_argument.
-void SetAnsiCodePage(unsigned codePage);
 
 }  // namespace os::standin

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/os/ModuleFileName.h"
-#include "platform/os/win32/WinString.h"
+#include "platform/rtl/win32/WinString.h"
 
 namespace os {
 

@@ -4,7 +4,7 @@
 // after <windows.h>, which it needs
 #include <shlobj.h>
 
-#include "platform/os/win32/WinString.h"
+#include "platform/rtl/win32/WinString.h"
 
 namespace os {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/os/win32/WinString.h"
+#include "platform/rtl/win32/WinString.h"
 
 namespace os {
 

@@ -4,7 +4,7 @@
 // after <windows.h>, which it needs
 #include <shellapi.h>
 
-#include "platform/os/win32/WinString.h"
+#include "platform/rtl/win32/WinString.h"
 
 #undef ShellExecute
 

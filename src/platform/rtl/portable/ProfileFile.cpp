@@ -1,7 +1,7 @@
 #include "platform/rtl/portable/ProfileFile.h"
 
-#include "platform/os/CodePage.h"
-#include "platform/os/UpperCaseTable.h"
+#include "platform/rtl/CodePage.h"
+#include "platform/rtl/UpperCaseTable.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ bool SameName(const UnicodeString& a, const UnicodeString& b) {
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (os::casing::UpperOf(a[i]) != os::casing::UpperOf(b[i])) {
+        if (casing::UpperOf(a[i]) != casing::UpperOf(b[i])) {
             return false;
         }
     }
@@ -90,7 +90,7 @@ std::vector<UnicodeString> ProfileFile::SplitLines() {
         } else {
             std::string_view raw(reinterpret_cast<const char*>(bytes_.data()) + line.begin,
                                  line.end - line.begin);
-            text = encoding_ == Encoding::Utf8 ? FromUtf8(raw) : os::FromAnsi(raw);
+            text = encoding_ == Encoding::Utf8 ? FromUtf8(raw) : FromAnsi(raw);
         }
         lines_.push_back(line);
         texts.push_back(std::move(text));
@@ -188,7 +188,7 @@ std::vector<std::uint8_t> ProfileFile::Encode(const UnicodeString& text) const {
         }
         return out;
     }
-    std::string narrow = encoding_ == Encoding::Utf8 ? ToUtf8(text) : os::ToAnsi(text);
+    std::string narrow = encoding_ == Encoding::Utf8 ? ToUtf8(text) : ToAnsi(text);
     return std::vector<std::uint8_t>(narrow.begin(), narrow.end());
 }
 

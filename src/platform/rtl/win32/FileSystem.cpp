@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "platform/os/win32/WinHandle.h"
-#include "platform/os/win32/WinString.h"
+#include "platform/rtl/win32/WinHandle.h"
+#include "platform/rtl/win32/WinString.h"
 
 namespace {
 

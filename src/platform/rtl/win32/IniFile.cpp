@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/os/win32/WinHandle.h"
-#include "platform/os/win32/WinString.h"
+#include "platform/rtl/win32/WinHandle.h"
+#include "platform/rtl/win32/WinString.h"
 
 namespace {
 

@@ -51,7 +51,7 @@ void Reset() {
     state.PixelsPerInch = 96;
     state.Cursor = TPoint{0, 0};
     state.Resources.clear();
-    Application->terminated_ = false;
+    Application->Restart();
 }
 
 void AnswerModalForm(std::function<void(TForm&)> during) {

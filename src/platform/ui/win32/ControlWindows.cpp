@@ -1,7 +1,7 @@
 // The peers of the controls that are windows of system classes: labels, buttons, combo boxes.
 #include "platform/ui/win32/ControlWindows.h"
 
-#include "platform/os/win32/WinString.h"
+#include "platform/rtl/win32/WinString.h"
 #include "platform/ui/MulDiv.h"
 #include "platform/ui/win32/Pixels.h"
 

@@ -2,7 +2,7 @@
 #include <map>
 #include <tuple>
 
-#include "platform/os/win32/WinString.h"
+#include "platform/rtl/win32/WinString.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/win32/GdiHandles.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/os/win32/WinString.h"
+#include "platform/rtl/win32/WinString.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/win32/Module.h"
 

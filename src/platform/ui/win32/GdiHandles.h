@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/os/win32/WinHandle.h"
+#include "platform/rtl/win32/WinHandle.h"
 #include "platform/ui/win32/Win.h"
 
 namespace win {

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "platform/os/win32/WinString.h"
+#include "platform/rtl/win32/WinString.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/win32/SystemBoxes.h"
 

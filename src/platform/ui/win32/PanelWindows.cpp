@@ -1,7 +1,7 @@
 // Panels and images: windows of the backend's own classes.
 #include <algorithm>
 
-#include "platform/os/win32/WinString.h"
+#include "platform/rtl/win32/WinString.h"
 #include "platform/ui/win32/ControlWindows.h"
 #include "platform/ui/win32/Module.h"
 #include "platform/ui/win32/Pixels.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/os/win32/WinString.h"
+#include "platform/rtl/win32/WinString.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/win32/FormWindow.h"
 #include "platform/ui/win32/Module.h"

@@ -4,7 +4,7 @@
 
 #include "ifc/ByteSource.h"
 #include "ifc/ReadError.h"
-#include "platform/os/win32/WinHandle.h"
+#include "platform/rtl/win32/WinHandle.h"
 
 namespace ifc {
 

@@ -1,9 +1,9 @@
-#include "platform/os/Windows1252.h"
+#include "platform/rtl/Windows1252.h"
 
 #include <algorithm>
 #include <iterator>
 
-namespace os::cp1252 {
+namespace cp1252 {
 namespace {
 
 // Bytes 0x80-0x9F; the rest of the code page is Latin-1.
@@ -23,7 +23,7 @@ struct UnitByte {
 // and the system's best-fit substitutes, sorted by unit. Taken from the system's conversion
 // (tests/e2e/ini prints it with --dump-best-fit and checks it for every unit).
 constexpr UnitByte kAboveLatin1[] = {
-#include "platform/os/tables/Windows1252BestFit.inc"
+#include "platform/rtl/tables/Windows1252BestFit.inc"
 };
 
 }  // namespace
@@ -46,4 +46,4 @@ char16_t ToUnit(std::uint8_t byte) {
     return byte >= 0x80 && byte <= 0x9F ? kHighBlock[byte - 0x80] : char16_t(byte);
 }
 
-}  // namespace os::cp1252
+}  // namespace cp1252

@@ -1,4 +1,4 @@
-#include "host/PluginState.h"
+#include "hostapi/PluginState.h"
 
 #include "platform/os/KnownFolders.h"
 #include "platform/os/ModuleFileName.h"

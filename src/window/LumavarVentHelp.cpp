@@ -1,8 +1,8 @@
 #include <exception>
 #include <memory>
 
-#include "host/HostApi.h"
-#include "host/PluginState.h"
+#include "hostapi/HostApi.h"
+#include "hostapi/PluginState.h"
 #include "platform/rtl/WideFormat.h"
 #include "window/LumavarVent.h"
 #include "window/SobreLumavar.h"

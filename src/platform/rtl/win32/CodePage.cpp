@@ -1,10 +1,9 @@
-#include "platform/os/CodePage.h"
+#include "platform/rtl/CodePage.h"
 
 #include <windows.h>
 
 #include <climits>
 
-namespace os {
 namespace {
 
 // Taken once, when the module starts: a later change of the system's setting does not apply to a
@@ -42,5 +41,3 @@ UnicodeString FromAnsi(std::string_view text) {
                         reinterpret_cast<wchar_t*>(out.data()), size);
     return out;
 }
-
-}  // namespace os

@@ -1,6 +1,7 @@
-#include "host/HostApi.h"
+#include "hostapi/HostApi.h"
 #include "links/LinkTable.h"
 #include "window/LumavarVent.h"
+#include "window/WorkbookHistory.h"
 
 // Shows the model that the host loaded and reloads the workbook that the history remembers for
 // it; a host without a model path only makes the window forget the path.
@@ -15,12 +16,7 @@ void TVentLumavar::RefreshModel() {
     ValExcel->SetHint(u"");
     ClearLinkTable();
 
-    int hit = -1;
-    for (int slot = 0; slot < 5 && hit < 0; ++slot) {
-        if (History[slot] != nullptr && History[slot]->Ifc == IfcPath) {
-            hit = slot;
-        }
-    }
+    const int hit = history::Find(History, IfcPath);
     if (hit >= 0) {
         const DatosDoc* entry = History[hit];
         WorkbookFolder = FolderWithSeparator(entry->Excel);
@@ -33,11 +29,7 @@ void TVentLumavar::RefreshModel() {
     Refresh();
 
     if (hit > 0) {
-        DatosDoc* entry = History[hit];
-        for (int slot = hit; slot > 0; --slot) {
-            History[slot] = History[slot - 1];
-        }
-        History[0] = entry;
+        history::MoveToFront(History, hit);
         SaveHistory();
     }
     BtExcel->SetEnabled(true);

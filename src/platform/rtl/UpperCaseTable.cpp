@@ -1,9 +1,9 @@
-#include "platform/os/UpperCaseTable.h"
+#include "platform/rtl/UpperCaseTable.h"
 
 #include <algorithm>
 #include <iterator>
 
-namespace os::casing {
+namespace casing {
 namespace {
 
 // Runs of code points that share one distance to their upper case: every code point from first
@@ -16,7 +16,7 @@ struct Run {
 };
 
 constexpr Run kRuns[] = {
-#include "platform/os/tables/UpperCaseTable.inc"
+#include "platform/rtl/tables/UpperCaseTable.inc"
 };
 
 }  // namespace
@@ -35,4 +35,4 @@ char32_t UpperOf(char32_t code) {
     return static_cast<char32_t>(static_cast<int>(code) + run->delta);
 }
 
-}  // namespace os::casing
+}  // namespace casing

@@ -1,9 +1,10 @@
 #include <memory>
 
-#include "host/HostApi.h"
+#include "hostapi/HostApi.h"
 #include "links/DlgColumnas.h"
 #include "links/LinkTable.h"
 #include "window/LumavarVent.h"
+#include "window/WorkbookHistory.h"
 
 namespace {
 
@@ -65,11 +66,7 @@ void TVentLumavar::BtExcelClick(TObject*) {
         return;
     }
     if (fresh) {
-        delete History[4];
-        for (int slot = 4; slot > 0; --slot) {
-            History[slot] = History[slot - 1];
-        }
-        History[0] = fresh.release();
+        history::Push(History, std::move(fresh));
     }
     candidate->Ifc = IfcPath;
     candidate->Excel = workbook;

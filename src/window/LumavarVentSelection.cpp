@@ -3,9 +3,8 @@
 #include <memory>
 #include <unordered_set>
 
-#include "host/HostApi.h"
+#include "hostapi/HostApi.h"
 #include "links/LinkTable.h"
-#include "window/HostBlocks.h"
 #include "window/LumavarVent.h"
 #include "window/TextSearch.h"
 
@@ -68,24 +67,15 @@ void TVentLumavar::RefreshSelection() {
 
 // The second count is not used: the first one sized the arrays.
 void TVentLumavar::FetchElements(ElementList list, std::int32_t count) {
-    SelectedIds = NewHostBlock<ObjectId>(count);
+    SelectedIds.Allocate(count);
     list(PluginHandle, SelectedIds, count);
-    SelectedInfos = NewHostBlock<ObjectInfo>(count);
+    SelectedInfos.Allocate(count);
     Host::get_object_info(PluginHandle, SelectedIds, SelectedInfos, count);
 }
 
 void TVentLumavar::FreeSelection() {
-    delete[] SelectedIds;
-    SelectedIds = nullptr;
-    delete[] SelectedInfos;
-    SelectedInfos = nullptr;
-}
-
-void TVentLumavar::ClearRows() {
-    for (int i = 0; i < Rows->Count(); ++i) {
-        delete Rows->Item(i);
-    }
-    Rows->Clear();
+    SelectedIds.Free();
+    SelectedInfos.Free();
 }
 
 // One grid row per link row that a selected element matches, in link-table order, with the
@@ -93,7 +83,7 @@ void TVentLumavar::ClearRows() {
 void TVentLumavar::FillSelectionDocuments(int count) {
     GrdDocs->SetFixedRows(0);
     GrdDocs->SetRowCount(1);
-    ClearRows();
+    DeleteItems(*Rows);
     if (!WorkbookShown(*ValExcel)) {
         return;
     }
@@ -144,7 +134,7 @@ bool TVentLumavar::MatchElement(const ObjectInfo& info, const ColExcel& L, ValCo
 void TVentLumavar::FillAllDocuments() {
     GrdDocs->SetFixedRows(0);
     GrdDocs->SetRowCount(1);
-    ClearRows();
+    DeleteItems(*Rows);
     if (!WorkbookShown(*ValExcel)) {
         return;
     }

@@ -1,6 +1,4 @@
-#include "platform/os/CodePage.h"
-
-namespace os {
+#include "platform/rtl/CodePage.h"
 
 UnicodeString FromAnsi(const char* text) {
     return text ? FromAnsi(std::string_view(text)) : UnicodeString();
@@ -9,5 +7,3 @@ UnicodeString FromAnsi(const char* text) {
 UnicodeString AnsiRoundTrip(std::u16string_view text) {
     return FromAnsi(ToAnsi(text));
 }
-
-}  // namespace os

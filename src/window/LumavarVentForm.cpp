@@ -1,4 +1,4 @@
-#include "host/PluginState.h"
+#include "hostapi/PluginState.h"
 #include "window/LumavarVent.h"
 
 namespace {

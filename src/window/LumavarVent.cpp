@@ -1,14 +1,15 @@
 #include <algorithm>
 #include <climits>
 
-#include "host/HostApi.h"
-#include "host/HostReentry.h"
-#include "host/PluginState.h"
+#include "hostapi/HostApi.h"
+#include "hostapi/HostReentry.h"
+#include "hostapi/PluginState.h"
 #include "links/LinkTable.h"
 #include "platform/os/Shell.h"
 #include "platform/os/WindowState.h"
 #include "platform/os/WindowsConstants.h"
 #include "window/LumavarVent.h"
+#include "window/WorkbookHistory.h"
 
 TVentLumavar::TVentLumavar(TComponent* AOwner) : TForm(AOwner) {
     BuildForm();
@@ -51,7 +52,9 @@ TVentLumavar::TVentLumavar(TComponent* AOwner) : TForm(AOwner) {
         RefreshModel();
         RefreshSelection();
     } catch (...) {
-        // No window comes of it, so nothing may stay behind that only a window frees.
+        // No window comes of it, so nothing may stay behind that only a window frees. The
+        // selection's blocks free themselves; the link table, the grid records and the history
+        // entries are held by plain pointers.
         ReleaseOwned();
         throw;
     }
@@ -82,16 +85,8 @@ TVentLumavar::~TVentLumavar() {
 
 void TVentLumavar::ReleaseOwned() {
     ClearLinkTable();
-    if (Rows != nullptr) {
-        ClearRows();
-        delete Rows;
-        Rows = nullptr;
-    }
-    FreeSelection();
-    for (DatosDoc*& entry : History) {
-        delete entry;
-        entry = nullptr;
-    }
+    DeleteList(Rows);
+    history::Clear(History);
 }
 
 void TVentLumavar::FormCreate(TObject*) {}

@@ -1,16 +1,30 @@
-#include "platform/os/CodePage.h"
+#include "platform/rtl/CodePage.h"
 
-#include "platform/os/Windows1252.h"
-#include "platform/os/portable/ServicesState.h"
+#include <stdexcept>
 
-namespace os {
+#include "platform/rtl/Windows1252.h"
+#include "platform/rtl/portable/CodePageStandIn.h"
+
 namespace {
 
+unsigned ansiCodePage = 1252;
+
 bool IsUtf8() {
-    return standin::Services().codePage == 65001;
+    return ansiCodePage == 65001;
 }
 
 }  // namespace
+
+namespace rtl::standin {
+
+void SetAnsiCodePage(unsigned codePage) {
+    if (codePage != 1252 && codePage != 65001) {
+        throw std::invalid_argument("the stand-in knows code pages 1252 and 65001 only");
+    }
+    ansiCodePage = codePage;
+}
+
+}  // namespace rtl::standin
 
 std::string ToAnsi(std::u16string_view text) {
     if (IsUtf8()) {
@@ -35,5 +49,3 @@ UnicodeString FromAnsi(std::string_view text) {
     }
     return out;
 }
-
-}  // namespace os

@@ -1,6 +1,6 @@
-#include "host/HostApi.h"
+#include "hostapi/HostApi.h"
 
-#include "host/HostReentry.h"
+#include "hostapi/HostReentry.h"
 #include "platform/os/ModuleExports.h"
 
 HostApiSlots HostApi{};

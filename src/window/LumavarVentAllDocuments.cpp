@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "host/HostApi.h"
+#include "hostapi/HostApi.h"
 #include "platform/os/CharCase.h"
-#include "platform/os/CodePage.h"
+#include "platform/rtl/CodePage.h"
 #include "window/LumavarVent.h"
 #include "window/TextSearch.h"
 
@@ -26,7 +26,7 @@ bool FoundUpperCased(const UnicodeString& upperKey, UnicodeString text) {
 bool ElementHolds(const ObjectInfo& info, const UnicodeString& upperKey) {
     return (info.Name != nullptr && FoundUpperCased(upperKey, info.Name)) ||
            (info.Description != nullptr && FoundUpperCased(upperKey, info.Description)) ||
-           (info.NarrowText != nullptr && FoundUpperCased(upperKey, os::FromAnsi(info.NarrowText)));
+           (info.NarrowText != nullptr && FoundUpperCased(upperKey, FromAnsi(info.NarrowText)));
 }
 
 }  // namespace
@@ -88,8 +88,8 @@ void TVentLumavar::GrdDocsSelectCell(TObject*, int, int ARow, bool&) {
     FetchElements(&Host::get_all_objects, count);
     // A host may run the selection callback inside select, and its refresh frees and refills
     // the window's arrays: the walk keeps copies of its own.
-    const std::vector<ObjectId> ids(SelectedIds, SelectedIds + count);
-    const std::vector<ObjectInfo> infos(SelectedInfos, SelectedInfos + count);
+    const std::vector<ObjectId> ids(SelectedIds.get(), SelectedIds.get() + count);
+    const std::vector<ObjectInfo> infos(SelectedInfos.get(), SelectedInfos.get() + count);
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (ElementHolds(infos[i], key)) {
             Host::select(PluginHandle, ids[i], true);

@@ -1,4 +1,4 @@
-#include "host/HostReentry.h"
+#include "hostapi/HostReentry.h"
 
 #include <algorithm>
 #include <vector>
