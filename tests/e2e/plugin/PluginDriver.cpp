@@ -17,6 +17,9 @@ void DoubleClickCell(HWND grid, int col, int row) {
     LeftDoubleClick(grid, centre.x, centre.y);
 }
 
+namespace {
+
+// Once the file dialog shows, puts the full path in its name field and presses OK.
 bool ChooseInFileDialog(const std::wstring& path) {
     HWND dialog = FindDialog(L"");
     std::vector<HWND> edits = dialog ? Children(dialog, L"Edit") : std::vector<HWND>{};
@@ -34,8 +37,6 @@ bool ChooseInFileDialog(const std::wstring& path) {
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
     return true;
 }
-
-namespace {
 
 struct Script {
     std::vector<Step> steps;

@@ -15,8 +15,6 @@ void DoubleClickCell(HWND grid, int col, int row);
 // Steps that run from a timer while the plug-in's modal windows run their own loops. Each step
 // gives true once it has done its part, false to be tried again at the next tick.
 using Step = std::function<bool()>;
-// Once the file dialog shows, puts the full path in its name field and presses OK.
-bool ChooseInFileDialog(const std::wstring& path);
 // Runs the action, which returns once the plug-in's modal loops have ended, with the steps
 // ticking meanwhile; gives whether every step was done. When the steps stall past the time
 // limit, whatever dialog or form is in front is closed so that the action can return.
