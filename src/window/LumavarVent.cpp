@@ -8,6 +8,7 @@
 #include "platform/os/Shell.h"
 #include "platform/os/WindowState.h"
 #include "platform/os/WindowsConstants.h"
+#include "window/EventWait.h"
 #include "window/LumavarVent.h"
 #include "window/WorkbookHistory.h"
 
@@ -165,5 +166,6 @@ void TVentLumavar::GrdDocsDblClick(TObject*) {
 
 bool TVentLumavar::OpenWithShell(const UnicodeString& file) {
     constexpr std::intptr_t kLastFailure = 32;
-    return os::ShellExecute(Handle(), file) > kLastFailure;
+    // The shell may run the message loop while it starts the document's application.
+    return WaitInEventOf(*this, [&] { return os::ShellExecute(Handle(), file); }) > kLastFailure;
 }

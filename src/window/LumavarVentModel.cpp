@@ -1,5 +1,6 @@
 #include "hostapi/HostApi.h"
 #include "links/LinkTable.h"
+#include "window/EventWait.h"
 #include "window/LumavarVent.h"
 #include "window/WorkbookHistory.h"
 
@@ -23,7 +24,7 @@ void TVentLumavar::RefreshModel() {
         ValExcel->SetCaption(FileNameOf(entry->Excel));
         ValExcel->SetHint(entry->Excel);
         // A missing workbook is reported inside and leaves the link table empty.
-        LoadLinkTable(entry, Caption().c_str());
+        WaitInEventOf(*this, [&] { LoadLinkTable(entry, Caption().c_str()); });
     }
     ValEntSelec->SetCaption(u"0");
     Refresh();

@@ -3,6 +3,7 @@
 #include "hostapi/HostApi.h"
 #include "links/DlgColumnas.h"
 #include "links/LinkTable.h"
+#include "window/EventWait.h"
 #include "window/LumavarVent.h"
 #include "window/WorkbookHistory.h"
 
@@ -49,7 +50,7 @@ void TVentLumavar::BtExcelClick(TObject*) {
     } else {
         ODExcel->FileName = candidate->Excel;
     }
-    if (!ODExcel->Execute(Handle())) {
+    if (!WaitInEventOf(*this, [&] { return ODExcel->Execute(Handle()); })) {
         return;
     }
     const UnicodeString workbook = ODExcel->FileName;
@@ -61,7 +62,7 @@ void TVentLumavar::BtExcelClick(TObject*) {
         Application->MessageBox(LanguageText("BadExcel").c_str(), Caption().c_str(), MB_OK);
         return;
     }
-    if (EligeCol->ShowModal() != mrOk || IfcPath.empty()) {
+    if (WaitInEventOf(*this, [] { return EligeCol->ShowModal(); }) != mrOk || IfcPath.empty()) {
         // A model load without a path while the chooser was open leaves nothing to file it under.
         return;
     }

@@ -13,9 +13,9 @@ TApplication theApplication;
 TApplication* Application = &theApplication;
 
 int TApplication::MessageBox(const char16_t* text, const char16_t* caption, unsigned flags) {
-    CheckTerminated();
+    const TModalWait wait;
     const int result = ui::backend::ShowMessageBox(TextOrEmpty(text), TextOrEmpty(caption), flags);
-    CheckTerminated();
+    wait.CheckGoesOn();
     return result;
 }
 
@@ -42,12 +42,23 @@ void TApplication::ShowException(const char* message) noexcept {
 
 void TApplication::Terminate() {
     terminated_ = true;
+    ++terminations_;
     ui::backend::EndModalWaits();
     ui::backend::ReleaseQueuedForms();
 }
 
-void TApplication::CheckTerminated() const {
-    if (terminated_) {
+TModalWait::TModalWait() : terminations_(Application->Terminations()) {
+    if (Application->Terminated()) {
+        throw EAbort();
+    }
+}
+
+bool TModalWait::Ended() const {
+    return Application->Terminated() || Application->Terminations() != terminations_;
+}
+
+void TModalWait::CheckGoesOn() const {
+    if (Ended()) {
         throw EAbort();
     }
 }

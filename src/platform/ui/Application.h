@@ -30,15 +30,29 @@ public:
     // release is queued are freed, and every modal wait from now on raises EAbort at once.
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // How often the application terminated: a wait compares it with the count when it began.
+    unsigned Terminations() const { return terminations_; }
     // A new start in the same process (the plug-in loaded again without its DLL being freed):
-    // modal waits work again.
+    // modal waits work again. A wait of the earlier start still ends its caller.
     void Restart() { terminated_ = false; }
-    // Raises EAbort once the application has terminated. Every modal wait calls it before it
-    // shows and after it returns, so that the event that waited goes no further.
-    void CheckTerminated() const;
 
 private:
     bool terminated_ = false;
+    unsigned terminations_ = 0;
+};
+
+// One modal wait of an event. Made before the wait shows, it raises EAbort when the application
+// has terminated; after the wait returns, CheckGoesOn raises EAbort when the application
+// terminated meanwhile, whether or not it was started again, so that the event that waited goes
+// no further than the wait and touches nothing that the termination freed.
+class TModalWait {
+public:
+    TModalWait();
+    bool Ended() const;
+    void CheckGoesOn() const;
+
+private:
+    unsigned terminations_;
 };
 
 extern TApplication* Application;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/rtl/UnicodeString.h"
@@ -12,6 +13,7 @@ class TForm;
 class TFont;
 class TTimer;
 class TOpenDialog;
+class TModalWait;
 
 // What each UI backend (headless or Win32) gives the framework classes. The classes keep the
 // state and the rules; the backend shows them and brings the user's input back through the
@@ -59,8 +61,8 @@ std::unique_ptr<ControlPeer> CreatePeer(TControl& control);
 
 // Forms.
 TRect FrameThickness(const TForm& form);
-// Runs the modal loop until form.ModalEnds() says so.
-void RunModalLoop(TForm& form);
+// Runs the modal loop until form.ModalEnds() says so, or the wait ends.
+void RunModalLoop(TForm& form, const TModalWait& wait);
 // Queues the form's deletion for the message loop.
 void PostRelease(TForm& form);
 // Frees now the forms whose deletion is queued.
@@ -97,7 +99,13 @@ void StopTimer(TTimer& timer);
 
 // Modal boxes and dialogs.
 int ShowMessageBox(const UnicodeString& text, const UnicodeString& caption, unsigned flags);
-bool ExecuteOpenDialog(TOpenDialog& dialog, WindowHandle parent);
+// What the user chose in the file dialog; nothing when cancelled. The dialog is only read: it
+// may be freed during the wait.
+struct FileDialogAnswer {
+    UnicodeString FileName;
+    int FilterIndex = 1;
+};
+std::optional<FileDialogAnswer> ExecuteOpenDialog(const TOpenDialog& dialog, WindowHandle parent);
 // The application terminates: the modal loops, message boxes and file dialogs that run end as
 // if cancelled.
 void EndModalWaits();

@@ -244,14 +244,14 @@ TModalResult TForm::ShowModal() {
     if (visible_ || modal_) {
         throw EInvalidOperation("Cannot make a visible window modal");
     }
-    Application->CheckTerminated();
+    const TModalWait wait;
     std::weak_ptr<void> lifetime = alive_;
     ModalResult = mrNone;
     modal_ = true;
     TModalResult result = mrCancel;
     try {
         Show();
-        ui::backend::RunModalLoop(*this);
+        ui::backend::RunModalLoop(*this, wait);
     } catch (...) {
         if (!lifetime.expired()) {
             modal_ = false;
@@ -264,7 +264,7 @@ TModalResult TForm::ShowModal() {
         modal_ = false;
         Hide();
     }
-    Application->CheckTerminated();
+    wait.CheckGoesOn();
     return result;
 }
 

@@ -2,12 +2,23 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Backend.h"
+#include "platform/ui/Errors.h"
 
 TOpenDialog::TOpenDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
 bool TOpenDialog::Execute(WindowHandle parent) {
-    Application->CheckTerminated();
-    const bool chosen = ui::backend::ExecuteOpenDialog(*this, parent);
-    Application->CheckTerminated();
-    return chosen;
+    const TModalWait wait;
+    const std::weak_ptr<void> alive = alive_;
+    const std::optional<ui::backend::FileDialogAnswer> answer =
+        ui::backend::ExecuteOpenDialog(*this, parent);
+    if (alive.expired()) {
+        throw EAbort();
+    }
+    wait.CheckGoesOn();
+    if (!answer) {
+        return false;
+    }
+    FileName = answer->FileName;
+    FilterIndex = answer->FilterIndex;
+    return true;
 }

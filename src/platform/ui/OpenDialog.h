@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/rtl/UnicodeString.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Types.h"
@@ -19,6 +21,10 @@ public:
     TOpenOptions Options = ofHideReadOnly | ofEnableSizing;
 
     // Modal, owned by the parent window; true when the user chose a file, whose full path is
-    // then in FileName. Raises EAbort when the application terminates before or during it.
+    // then in FileName. Raises EAbort when the application terminates before or during it, or
+    // when the dialog was freed during it (with its owner).
     bool Execute(WindowHandle parent = nullptr);
+
+private:
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

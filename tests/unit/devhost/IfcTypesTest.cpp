@@ -58,6 +58,8 @@ TEST(IfcTypes, ShowsTheProjectTheSpatialStructureAndEveryElementButNoCut) {
              {"IfcPlateStandardCase", kShown},
              {"IfcWindowStandardCase", kShown},
              {"IfcBuildingElementProxy", kShown},
+             // the shortest name that a type can have
+             {"IfcFan", kShown},
              {"IfcBuiltElement", kShown},
              {"IfcKerb", kShown},
              {"IfcPile", kShown},

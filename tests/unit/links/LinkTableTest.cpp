@@ -6,9 +6,9 @@
 #include "platform/sheet/XlsFile.h"
 #include "platform/ui/MessageFlags.h"
 #include "sheet/PackageBuilder.h"
-#include "support/TempFolder.h"
 #include "sheet/WorkbookCases.h"
 #include "support/HostFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -203,25 +203,30 @@ TEST_F(LinkTableTest, ClearingTwiceAndLoadingTwiceReadTheFileAnew) {
 }
 
 TEST(CellText, TrimsControlCodesAndSpacesOfTextsAndCallsEverythingElseUndefined) {
+    // Plain pointers in the table: an array of strings makes the optimiser of a Release build
+    // warn about its clean-up.
     struct Case {
-        TCellValue value;
-        UnicodeString text;
+        TCellKind kind;
+        const char16_t* cellText;
+        double number;
+        const char16_t* text;
     };
     const Case cases[] = {
-        {{TCellKind::Text, u" \t\r\n word \x01\x1F", 0}, u"word"},
-        {{TCellKind::Text, u"  two  words\n", 0}, u"two  words"},
-        {{TCellKind::Text, u"   ", 0}, u""},
-        {{TCellKind::Text, u"\u00A0kept\u00A0", 0}, u"\u00A0kept\u00A0"},
-        {{TCellKind::Text, u"", 0}, u""},
-        {{TCellKind::Number, u"", 12}, UndefinedCellText},
-        {{TCellKind::DateTime, u"", 45352}, UndefinedCellText},
-        {{TCellKind::Boolean, u"", 1}, UndefinedCellText},
-        {{TCellKind::Error, u"#N/A", 0}, UndefinedCellText},
-        {{TCellKind::Formula, u"result", 0}, UndefinedCellText},
-        {{TCellKind::Empty, u"", 0}, UndefinedCellText},
+        {TCellKind::Text, u" \t\r\n word \x01\x1F", 0, u"word"},
+        {TCellKind::Text, u"  two  words\n", 0, u"two  words"},
+        {TCellKind::Text, u"   ", 0, u""},
+        {TCellKind::Text, u"\u00A0kept\u00A0", 0, u"\u00A0kept\u00A0"},
+        {TCellKind::Text, u"", 0, u""},
+        {TCellKind::Number, u"", 12, UndefinedCellText},
+        {TCellKind::DateTime, u"", 45352, UndefinedCellText},
+        {TCellKind::Boolean, u"", 1, UndefinedCellText},
+        {TCellKind::Error, u"#N/A", 0, UndefinedCellText},
+        {TCellKind::Formula, u"result", 0, UndefinedCellText},
+        {TCellKind::Empty, u"", 0, UndefinedCellText},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CellText(c.value), c.text) << ToUtf8(c.value.Text);
+        const TCellValue value{c.kind, c.cellText, c.number};
+        EXPECT_EQ(CellText(value), UnicodeString(c.text)) << ToUtf8(value.Text);
     }
 }
 

@@ -1,7 +1,9 @@
 #include <memory>
 
 #include "UiFixture.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Backend.h"
+#include "platform/ui/Errors.h"
 
 namespace {
 
@@ -53,6 +55,40 @@ TEST_F(FormTest, ShowModalGivesOkOrCancelByEveryRoad) {
         EXPECT_EQ(dialog.ShowModal(), c.expected) << c.road;
         EXPECT_TRUE(shownInside) << c.road;
         EXPECT_FALSE(dialog.Visible()) << c.road;
+    }
+}
+
+// The event that waited goes no further; a start after the termination does not change that.
+TEST_F(FormTest, ShowModalRaisesEAbortWhenTheApplicationTerminatesBeforeOrDuringTheShow) {
+    struct Case {
+        const char* when;
+        bool before;
+        std::function<void()> during;
+    };
+    const std::vector<Case> cases = {
+        {"before", true, {}},
+        {"during", false, [] { Application->Terminate(); }},
+        {"during, then started again", false,
+         [] {
+             Application->Terminate();
+             Application->Restart();
+         }},
+    };
+    for (const Case& c : cases) {
+        Dialog dialog(nullptr);
+        bool shown = false;
+        if (c.before) {
+            Application->Terminate();
+        } else {
+            drv::AnswerModalForm([&](TForm&) {
+                shown = true;
+                c.during();
+            });
+        }
+        EXPECT_THROW(dialog.ShowModal(), EAbort) << c.when;
+        EXPECT_EQ(shown, !c.before) << c.when;
+        EXPECT_FALSE(dialog.Visible()) << c.when;
+        Application->Restart();
     }
 }
 

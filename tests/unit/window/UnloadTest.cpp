@@ -1,9 +1,13 @@
-// The host unloads the plug-in (it closes, or unloads its plug-ins) while the user is kept
-// waiting by one of the plug-in's dialogs or message boxes: the wait ends, and the plug-in
-// touches nothing that the unload freed, shows nothing more and leaves nothing behind.
+// The host unloads the plug-in (it closes, or unloads its plug-ins, and may load them again at
+// once), or the user closes the main window, while the user is kept waiting by one of the
+// plug-in's dialogs or message boxes: the wait ends, and the plug-in touches nothing that was
+// freed, shows nothing more and leaves nothing behind.
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "host/Exports.h"
 #include "host/HostCallbacks.h"
@@ -24,7 +28,7 @@ class UnloadDuringAWait;
 struct WaitCase {
     const char* name;
     // Builds what leads to the wait and queues the answers up to it; the answer of the wait
-    // itself unloads the plug-in.
+    // itself ends it (End).
     void (*arrange)(UnloadDuringAWait&);
     // What the user or the host does.
     void (*act)(UnloadDuringAWait&);
@@ -34,7 +38,26 @@ void PrintTo(const WaitCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class UnloadDuringAWait : public MainWindowTest, public ::testing::WithParamInterface<WaitCase> {
+// What happens inside the wait.
+enum class Ending {
+    Unload,
+    // A host that reloads its plug-ins: unload, then load, in one handler.
+    UnloadAndLoadAgain,
+    // The main window stays open to a close while a box that another window owns waits, and
+    // the box's message loop frees it.
+    UserClosesTheWindow,
+};
+
+using WaitAndEnding = std::tuple<WaitCase, Ending>;
+
+std::string NameOf(const ::testing::TestParamInfo<WaitAndEnding>& info) {
+    static const char* const endings[] = {"Unload", "Reload", "Close"};
+    return std::string(std::get<0>(info.param).name) + "_" +
+           endings[static_cast<int>(std::get<1>(info.param))];
+}
+
+class UnloadDuringAWait : public MainWindowTest,
+                          public ::testing::WithParamInterface<WaitAndEnding> {
 public:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -50,16 +73,29 @@ public:
         host.Selection = {10};
     }
 
-    // The host's unload, from inside the wait; what was shown and written up to here is kept.
-    void Unload() {
-        ++unloads;
+    // The ending, from inside the wait; what was shown and written up to here is kept.
+    void End() {
+        ++ended;
         messages = drv::ShownMessages().size();
         dialogs = drv::ShownFileDialogs().size();
         ini = ReadIni();
-        on_plugin_unload();
+        switch (std::get<1>(GetParam())) {
+            case Ending::Unload:
+                on_plugin_unload();
+                break;
+            case Ending::UnloadAndLoadAgain:
+                on_plugin_unload();
+                on_plugin_load(7, nullptr, HostWindowHandle());
+                break;
+            case Ending::UserClosesTheWindow:
+                ASSERT_NE(VentLumavar, nullptr);
+                ASSERT_TRUE(drv::CloseBox(*VentLumavar));
+                drv::ProcessMessages();
+                break;
+        }
     }
-    std::function<void()> Unloading() {
-        return [this] { Unload(); };
+    std::function<void()> EndsIt() {
+        return [this] { End(); };
     }
 
     // A window event as the framework runs it: an error ends in the application object's
@@ -79,7 +115,7 @@ public:
     using MainWindowTest::host;
     using MainWindowTest::Open;
 
-    int unloads = 0;
+    int ended = 0;
     std::size_t messages = 0;
     std::size_t dialogs = 0;
     std::string ini;
@@ -91,12 +127,13 @@ public:
 using Fixture = UnloadDuringAWait;
 
 TEST_P(UnloadDuringAWait, EndsItTouchesNothingFreedShowsNothingMoreAndLeavesNothing) {
-    GetParam().arrange(*this);
+    const WaitCase& wait = std::get<0>(GetParam());
+    wait.arrange(*this);
     const std::weak_ptr<void> window =
         VentLumavar != nullptr ? VentLumavar->Lifetime() : std::weak_ptr<void>();
-    GetParam().act(*this);
+    wait.act(*this);
 
-    ASSERT_EQ(unloads, 1) << "the unload came inside the wait";
+    ASSERT_EQ(ended, 1) << "the ending came inside the wait";
     EXPECT_EQ(VentLumavar, nullptr);
     EXPECT_TRUE(window.expired());
     EXPECT_EQ(EligeCol, nullptr);
@@ -109,90 +146,110 @@ TEST_P(UnloadDuringAWait, EndsItTouchesNothingFreedShowsNothingMoreAndLeavesNoth
     EXPECT_EQ(drv::PendingReleases(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Waits, UnloadDuringAWait,
-    ::testing::Values(
-        WaitCase{"TheWorkbooksFileDialog",
-                 [](Fixture& f) {
-                     f.Open();
-                     drv::AnswerFileDialog(f.book, f.Unloading());
-                 },
-                 &Fixture::ClickExcel},
-        WaitCase{"TheColumnChooser",
-                 [](Fixture& f) {
-                     f.Open();
-                     drv::AnswerFileDialog(f.book);
-                     drv::AnswerModalForm([&f](TForm&) { f.Unload(); });
-                 },
-                 &Fixture::ClickExcel},
-        WaitCase{"BadExcel",
-                 [](Fixture& f) {
-                     f.Open();
-                     drv::AnswerFileDialog(f.narrow);
-                     drv::AnswerMessageBox(IDOK, f.Unloading());
-                 },
-                 &Fixture::ClickExcel},
-        // The chosen workbook goes while the chooser is open, so loading it says "NoExcel".
-        WaitCase{"NoExcelOfTheChosenWorkbook",
-                 [](Fixture& f) {
-                     f.Open();
-                     drv::AnswerFileDialog(f.book);
-                     drv::AnswerModalForm([&f](TForm& form) {
-                         std::filesystem::remove(f.files.Path("book.xlsx"));
-                         drv::Click(*dynamic_cast<TEligeCol&>(form).BtAceptar);
-                     });
-                     drv::AnswerMessageBox(IDOK, f.Unloading());
-                 },
-                 &Fixture::ClickExcel},
-        WaitCase{"NoExcelOfAModelLoad",
-                 [](Fixture& f) {
-                     f.Open();
-                     f.host.IfcPath = kModelOfAMissingWorkbook;
-                     drv::AnswerMessageBox(IDOK, f.Unloading());
-                 },
-                 [](Fixture&) { OnModelLoaded(); }},
-        WaitCase{"NoExcelWhileTheWindowIsBuilt",
-                 [](Fixture& f) {
-                     f.host.IfcPath = kModelOfAMissingWorkbook;
-                     drv::AnswerMessageBox(IDOK, f.Unloading());
-                 },
-                 [](Fixture&) { ShowMainWindow(); }},
-        WaitCase{"CannotExec",
-                 [](Fixture& f) {
-                     f.Open();
-                     drv::AnswerMessageBox(IDOK, f.Unloading());
-                 },
-                 [](Fixture&) {
-                     Fixture::WindowEvent(
-                         [] { drv::DoubleClickCell(*VentLumavar->GrdDocs, 1, 1); });
-                 }},
-        WaitCase{"CannotOpen",
-                 [](Fixture& f) {
-                     f.Open();
-                     drv::AnswerMessageBox(IDOK, f.Unloading());
-                 },
-                 [](Fixture&) { Fixture::WindowEvent([] { drv::Click(*VentLumavar->BtAyuda); }); }},
-        WaitCase{"TheAboutWindow",
-                 [](Fixture& f) {
-                     f.Open();
-                     drv::AnswerModalForm([&f](TForm&) { f.Unload(); });
-                 },
-                 [](Fixture&) { Fixture::WindowEvent([] { drv::Click(*VentLumavar->BtSobre); }); }},
-        WaitCase{"TheReportOfAnErrorInAWindowEvent",
-                 [](Fixture& f) {
-                     f.Open();
-                     drv::AnswerFileDialog(f.damaged);
-                     drv::AnswerMessageBox(IDOK, f.Unloading());
-                 },
-                 &Fixture::ClickExcel},
-        WaitCase{"TheReportOfAnErrorInAHostCallback",
-                 [](Fixture& f) {
-                     f.Open();
-                     f.host.IfcPath = kModelOfADamagedWorkbook;
-                     drv::AnswerMessageBox(IDOK, f.Unloading());
-                 },
-                 [](Fixture&) { OnModelLoaded(); }}),
-    [](const auto& param) { return std::string(param.param.name); });
+const WaitCase kWaits[] = {
+    WaitCase{"TheWorkbooksFileDialog",
+             [](Fixture& f) {
+                 f.Open();
+                 drv::AnswerFileDialog(f.book, f.EndsIt());
+             },
+             &Fixture::ClickExcel},
+    WaitCase{"TheColumnChooser",
+             [](Fixture& f) {
+                 f.Open();
+                 drv::AnswerFileDialog(f.book);
+                 drv::AnswerModalForm([&f](TForm&) { f.End(); });
+             },
+             &Fixture::ClickExcel},
+    WaitCase{"BadExcel",
+             [](Fixture& f) {
+                 f.Open();
+                 drv::AnswerFileDialog(f.narrow);
+                 drv::AnswerMessageBox(IDOK, f.EndsIt());
+             },
+             &Fixture::ClickExcel},
+    // The chosen workbook goes while the chooser is open, so loading it says "NoExcel".
+    WaitCase{"NoExcelOfTheChosenWorkbook",
+             [](Fixture& f) {
+                 f.Open();
+                 drv::AnswerFileDialog(f.book);
+                 drv::AnswerModalForm([&f](TForm& form) {
+                     std::filesystem::remove(f.files.Path("book.xlsx"));
+                     drv::Click(*dynamic_cast<TEligeCol&>(form).BtAceptar);
+                 });
+                 drv::AnswerMessageBox(IDOK, f.EndsIt());
+             },
+             &Fixture::ClickExcel},
+    WaitCase{"NoExcelOfAModelLoad",
+             [](Fixture& f) {
+                 f.Open();
+                 f.host.IfcPath = kModelOfAMissingWorkbook;
+                 drv::AnswerMessageBox(IDOK, f.EndsIt());
+             },
+             [](Fixture&) { OnModelLoaded(); }},
+    WaitCase{"NoExcelWhileTheWindowIsBuilt",
+             [](Fixture& f) {
+                 f.host.IfcPath = kModelOfAMissingWorkbook;
+                 drv::AnswerMessageBox(IDOK, f.EndsIt());
+             },
+             [](Fixture&) { ShowMainWindow(); }},
+    WaitCase{"CannotExec",
+             [](Fixture& f) {
+                 f.Open();
+                 drv::AnswerMessageBox(IDOK, f.EndsIt());
+             },
+             [](Fixture&) {
+                 Fixture::WindowEvent([] { drv::DoubleClickCell(*VentLumavar->GrdDocs, 1, 1); });
+             }},
+    WaitCase{"CannotOpen",
+             [](Fixture& f) {
+                 f.Open();
+                 drv::AnswerMessageBox(IDOK, f.EndsIt());
+             },
+             [](Fixture&) { Fixture::WindowEvent([] { drv::Click(*VentLumavar->BtAyuda); }); }},
+    WaitCase{"TheAboutWindow",
+             [](Fixture& f) {
+                 f.Open();
+                 drv::AnswerModalForm([&f](TForm&) { f.End(); });
+             },
+             [](Fixture&) { Fixture::WindowEvent([] { drv::Click(*VentLumavar->BtSobre); }); }},
+    WaitCase{"TheReportOfAnErrorInAWindowEvent",
+             [](Fixture& f) {
+                 f.Open();
+                 drv::AnswerFileDialog(f.damaged);
+                 drv::AnswerMessageBox(IDOK, f.EndsIt());
+             },
+             &Fixture::ClickExcel},
+    WaitCase{"TheReportOfAnErrorInAHostCallback",
+             [](Fixture& f) {
+                 f.Open();
+                 f.host.IfcPath = kModelOfADamagedWorkbook;
+                 drv::AnswerMessageBox(IDOK, f.EndsIt());
+             },
+             [](Fixture&) { OnModelLoaded(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Unloads, UnloadDuringAWait,
+                         ::testing::Combine(::testing::ValuesIn(kWaits),
+                                            ::testing::Values(Ending::Unload,
+                                                              Ending::UnloadAndLoadAgain)),
+                         NameOf);
+
+// The main window cannot be closed while it is built, nor while the about window hides it.
+std::vector<WaitCase> WaitsOfAShownWindow() {
+    std::vector<WaitCase> waits;
+    for (const WaitCase& wait : kWaits) {
+        const std::string name = wait.name;
+        if (name != "NoExcelWhileTheWindowIsBuilt" && name != "TheAboutWindow") {
+            waits.push_back(wait);
+        }
+    }
+    return waits;
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, UnloadDuringAWait,
+                         ::testing::Combine(::testing::ValuesIn(WaitsOfAShownWindow()),
+                                            ::testing::Values(Ending::UserClosesTheWindow)),
+                         NameOf);
 
 class Unload : public MainWindowTest {};
 

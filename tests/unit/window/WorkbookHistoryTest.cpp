@@ -3,6 +3,7 @@
 #include "host/Exports.h"
 #include "platform/rtl/IniFile.h"
 #include "window/MainWindowFixture.h"
+#include "window/WorkbookHistory.h"
 
 namespace {
 
@@ -226,6 +227,24 @@ TEST_F(WorkbookHistory, ASettingsFolderThatCannotBeMadeLeavesTheHistoryEmptyAndA
         ADD_FAILURE() << "the save must fail";
     } catch (const EIniFileException& error) {
         EXPECT_EQ(std::string(error.what()), "Unable to write to " + ToUtf8(Probe().IniPath()));
+    }
+}
+
+// A window that is freed, or that fails while it is built, clears its slots; an entry left in a
+// slot would be freed twice or read after it was freed.
+TEST(HistorySlots, ClearDeletesEveryEntryAndLeavesEverySlotEmpty) {
+    for (int entries = 0; entries <= history::kSlots; ++entries) {
+        history::Slots slots = {};
+        for (int i = 0; i < entries; ++i) {
+            auto entry = std::make_unique<DatosDoc>();
+            entry->Ifc = u"m" + UnicodeString(1, static_cast<char16_t>(u'0' + i));
+            history::Push(slots, std::move(entry));
+        }
+        history::Clear(slots);
+        for (int slot = 0; slot < history::kSlots; ++slot) {
+            EXPECT_EQ(slots[slot], nullptr) << entries << " entries, slot " << slot;
+        }
+        history::Clear(slots);
     }
 }
 

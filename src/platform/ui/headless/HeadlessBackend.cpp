@@ -78,7 +78,7 @@ TRect FrameThickness(const TForm& form) {
                  AtScreenResolution(frame.Right), AtScreenResolution(frame.Bottom)};
 }
 
-void RunModalLoop(TForm& form) {
+void RunModalLoop(TForm& form, const TModalWait& wait) {
     auto& answers = Get().ModalAnswers;
     if (answers.empty()) {
         throw std::logic_error("headless: ShowModal of \"" + ToUtf8(form.Caption()) +
@@ -88,7 +88,7 @@ void RunModalLoop(TForm& form) {
     answers.pop_front();
     std::weak_ptr<void> lifetime = form.Lifetime();
     answer(form);
-    if (lifetime.expired() || Application->Terminated()) {
+    if (lifetime.expired() || wait.Ended()) {
         return;
     }
     if (!form.ModalEnds()) {

@@ -45,23 +45,22 @@ int ShowMessageBox(const UnicodeString& text, const UnicodeString& caption, unsi
     return answer.Result;
 }
 
-bool ExecuteOpenDialog(TOpenDialog& dialog, WindowHandle parent) {
+std::optional<FileDialogAnswer> ExecuteOpenDialog(const TOpenDialog& dialog, WindowHandle parent) {
     Get().FileDialogs.push_back({dialog.Filter, dialog.DefaultExt, dialog.InitialDir,
                                  dialog.FileName, dialog.Title, dialog.Options, parent});
     if (Get().FileDialogAnswers.empty()) {
-        return false;
+        return std::nullopt;
     }
     auto answer = std::move(Get().FileDialogAnswers.front());
     Get().FileDialogAnswers.pop_front();
+    const int filterIndex = dialog.FilterIndex;  // the dialog may go during the wait
     if (answer.During) {
         answer.During();
     }
-    // A dialog whose owner went meanwhile takes no answer.
-    if (!answer.FileName || Application->Terminated()) {
-        return false;
+    if (!answer.FileName) {
+        return std::nullopt;
     }
-    dialog.FileName = *answer.FileName;
-    return true;
+    return FileDialogAnswer{*answer.FileName, filterIndex};
 }
 
 }  // namespace ui::backend

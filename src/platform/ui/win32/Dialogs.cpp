@@ -12,7 +12,7 @@
 
 namespace ui::backend {
 
-bool ExecuteOpenDialog(TOpenDialog& dialog, WindowHandle parent) {
+std::optional<FileDialogAnswer> ExecuteOpenDialog(const TOpenDialog& dialog, WindowHandle parent) {
     // "a|b|c|d" becomes "a\0b\0c\0d\0\0".
     std::wstring filter(Wide(dialog.Filter));
     for (wchar_t& c : filter) {
@@ -32,9 +32,13 @@ bool ExecuteOpenDialog(TOpenDialog& dialog, WindowHandle parent) {
     ofn.nFilterIndex = static_cast<DWORD>(dialog.FilterIndex);
     ofn.lpstrFile = file.data();
     ofn.nMaxFile = static_cast<DWORD>(file.size());
-    ofn.lpstrInitialDir = dialog.InitialDir.empty() ? nullptr : Wide(dialog.InitialDir);
-    ofn.lpstrTitle = dialog.Title.empty() ? nullptr : Wide(dialog.Title);
-    ofn.lpstrDefExt = dialog.DefaultExt.empty() ? nullptr : Wide(dialog.DefaultExt);
+    // Copies: the dialog may be freed, with its owner, while the system's dialog runs.
+    const std::wstring initialDir(Wide(dialog.InitialDir));
+    const std::wstring title(Wide(dialog.Title));
+    const std::wstring defaultExt(Wide(dialog.DefaultExt));
+    ofn.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
+    ofn.lpstrTitle = title.empty() ? nullptr : title.c_str();
+    ofn.lpstrDefExt = defaultExt.empty() ? nullptr : defaultExt.c_str();
     ofn.Flags = OFN_EXPLORER;
     TOpenOptions o = dialog.Options;
     ofn.Flags |= (o & ofReadOnly) ? OFN_READONLY : 0;
@@ -45,16 +49,10 @@ bool ExecuteOpenDialog(TOpenDialog& dialog, WindowHandle parent) {
     {
         ui::win32::SystemBoxScope running;
         if (!GetOpenFileNameW(&ofn)) {
-            return false;
+            return std::nullopt;
         }
     }
-    // A dialog whose owner went meanwhile takes no answer.
-    if (Application->Terminated()) {
-        return false;
-    }
-    dialog.FileName = FromWide(file.data());
-    dialog.FilterIndex = static_cast<int>(ofn.nFilterIndex);
-    return true;
+    return FileDialogAnswer{FromWide(file.data()), static_cast<int>(ofn.nFilterIndex)};
 }
 
 std::vector<std::uint8_t> LoadResourceBytes(ModuleHandle module, const UnicodeString& name) {

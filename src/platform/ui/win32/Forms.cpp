@@ -76,7 +76,7 @@ BOOL CALLBACK CollectEnabled(HWND window, LPARAM list) {
 }  // namespace
 
 // As a modal form does: every other window of the thread is disabled while it runs.
-void RunModalLoop(TForm& form) {
+void RunModalLoop(TForm& form, const TModalWait& wait) {
     HWND self = static_cast<HWND>(form.Handle());
     HWND owner = GetWindow(self, GW_OWNER);
     std::weak_ptr<void> lifetime = form.Lifetime();
@@ -100,7 +100,7 @@ void RunModalLoop(TForm& form) {
     } reenable{disabled, self};
 
     MSG message{};
-    while (!lifetime.expired() && !Application->Terminated() && !form.ModalEnds()) {
+    while (!lifetime.expired() && !wait.Ended() && !form.ModalEnds()) {
         BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got == 0) {
             PostQuitMessage(static_cast<int>(message.wParam));  // for the loop outside
