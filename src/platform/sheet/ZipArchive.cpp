@@ -148,7 +148,8 @@ bool LocalHeaderAgrees(const std::uint8_t* data, std::size_t limit, const ZipEnt
     if ((entry.flags & 0x0008) == 0) {
         return crc == entry.crc && compressedSize == entry.compressedSize;
     }
-    local.Skip(std::size_t{extraLength} + entry.compressedSize);
+    local.Skip(extraLength);
+    local.Skip(entry.compressedSize);
     return local.Ok() && DescriptorAgrees(local, entry);
 }
 
