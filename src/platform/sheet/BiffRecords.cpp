@@ -161,10 +161,12 @@ bool BiffRecordCursor::AppendText(int countBytes, UnicodeString& text) {
     }
     text.reserve(text.size() + std::min(count, Remaining()));
     // Characters split across a CONTINUE go on after an option byte there, which may switch
-    // between 8-bit and 16-bit units; formatting runs and phonetic data go on without one.
+    // between 8-bit and 16-bit units; formatting runs and phonetic data go on without one. A
+    // CONTINUE may end right after its option byte, so the next one can begin at once with its own.
     while (count > 0) {
         if (AtBreak()) {
             wide = (U8() & 0x01) != 0;
+            continue;
         }
         const std::size_t unit = wide ? 2 : 1;
         const std::size_t fit = (NextBreakAfterHere() - Position()) / unit;

@@ -33,9 +33,10 @@ bool OoxmlRichText::OnTag(const XmlTag& tag) {
             preserve_ = tag.Attribute("space") == "preserve";
             escapes_ = false;
             textStart_ = out_->size();
+            edges_ = {};
         } else if (tag.kind == XmlTag::Kind::Close && inText_) {
             inText_ = false;
-            FinishText(*out_, textStart_, preserve_, escapes_);
+            FinishText(*out_, textStart_, preserve_, escapes_, edges_);
         }
         return true;
     }
@@ -55,6 +56,7 @@ void OoxmlRichText::OnText(std::string_view text, bool cdata) {
         return;
     }
     escapes_ = escapes_ || MayHoldEscape(text);
+    edges_.Add(text);
     if (cdata) {
         AppendUtf8Text(text, *out_);
     } else {
@@ -65,12 +67,17 @@ void OoxmlRichText::OnText(std::string_view text, bool cdata) {
 void OoxmlRichText::AppendText(std::string_view raw, bool preserve, UnicodeString& out) {
     std::size_t start = out.size();
     AppendXmlText(raw, out);
-    FinishText(out, start, preserve, MayHoldEscape(raw));
+    XmlEdgeSpace edges;
+    edges.Add(raw);
+    FinishText(out, start, preserve, MayHoldEscape(raw), edges);
 }
 
-void OoxmlRichText::FinishText(UnicodeString& out, std::size_t start, bool preserve, bool escapes) {
+// Only white space written in the file is trimmed: "&#13;" at an edge stays, as do Excel's
+// escapes, which are decoded after the trim.
+void OoxmlRichText::FinishText(UnicodeString& out, std::size_t start, bool preserve, bool escapes,
+                               const XmlEdgeSpace& edges) {
     if (!preserve) {
-        TrimXmlSpace(out, start);
+        edges.Trim(out, start);
     }
     if (escapes) {
         DecodeExcelEscapes(out, start);

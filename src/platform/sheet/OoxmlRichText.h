@@ -5,6 +5,7 @@
 
 #include "platform/rtl/UnicodeString.h"
 #include "platform/sheet/XmlScanner.h"
+#include "platform/sheet/XmlText.h"
 
 // Collects the text of a shared string (<si>) or an inline string (<is>): the text of its <t>
 // and of the <t> of each run (<r>), without the formatting of the runs and without phonetic
@@ -23,7 +24,8 @@ public:
 
 private:
     // Trims and decodes what a <t> appended to out from index start on.
-    static void FinishText(UnicodeString& out, std::size_t start, bool preserve, bool escapes);
+    static void FinishText(UnicodeString& out, std::size_t start, bool preserve, bool escapes,
+                           const XmlEdgeSpace& edges);
 
     UnicodeString* out_ = nullptr;
     int phonetic_ = 0;       // depth of <rPh> elements around
@@ -31,4 +33,5 @@ private:
     bool preserve_ = false;  // its xml:space="preserve"
     bool escapes_ = false;   // its text may hold Excel's escapes
     std::size_t textStart_ = 0;
+    XmlEdgeSpace edges_;  // of its text
 };

@@ -62,8 +62,8 @@ char32_t EntityValue(std::string_view name) {
     return value == 0 || value > 0x10FFFF ? char32_t{kReplacement} : value;
 }
 
-bool IsXmlSpace(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+bool IsXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 constexpr std::uint64_t kOnes = 0x0101010101010101ull;
@@ -182,20 +182,35 @@ std::string XmlAttributeText(std::string_view raw) {
     return ToUtf8(wide);
 }
 
-void TrimXmlSpace(UnicodeString& text, std::size_t from) {
-    std::size_t first = from;
-    while (first < text.size() && IsXmlSpace(text[first])) {
-        ++first;
+// Each white space byte of the raw text gives one unit of the decoded text, which is what
+// lets the counts of bytes say how many units to remove.
+void XmlEdgeSpace::Add(std::string_view raw) {
+    std::size_t lead = 0;
+    while (lead < raw.size() && IsXmlSpace(raw[lead])) {
+        ++lead;
     }
-    if (first == text.size()) {
+    if (lead == raw.size()) {
+        leading_ += other_ ? 0 : lead;
+        trailing_ += lead;
         return;
     }
-    std::size_t last = text.size();
-    while (IsXmlSpace(text[last - 1])) {
-        --last;
+    if (!other_) {
+        leading_ += lead;
+        other_ = true;
     }
-    text.erase(last);
-    text.erase(from, first - from);
+    std::size_t trail = 0;
+    while (IsXmlSpace(raw[raw.size() - 1 - trail])) {
+        ++trail;
+    }
+    trailing_ = trail;
+}
+
+void XmlEdgeSpace::Trim(UnicodeString& text, std::size_t from) const {
+    if (!other_ || from > text.size() || leading_ + trailing_ >= text.size() - from) {
+        return;
+    }
+    text.erase(text.size() - trailing_);
+    text.erase(from, leading_);
 }
 
 void DecodeExcelEscapes(UnicodeString& text, std::size_t from) {

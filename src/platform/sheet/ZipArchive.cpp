@@ -11,11 +11,16 @@ namespace {
 constexpr std::uint32_t kEndSignature = 0x06054b50;
 constexpr std::uint32_t kCentralSignature = 0x02014b50;
 constexpr std::uint32_t kLocalSignature = 0x04034b50;
+constexpr std::uint32_t kDescriptorSignature = 0x08074b50;
 constexpr std::size_t kEndSize = 22;
 constexpr std::size_t kCentralSize = 46;
+constexpr std::size_t kLocalSize = 30;
+constexpr std::size_t kDescriptorSize = 16;  // with its signature
 constexpr std::size_t kMaxComment = 0xFFFF;
-// Directory entries looked at in the search for the end record: a few whole directories.
-constexpr std::size_t kSearchBudget = std::size_t{4} << 16;
+// Bytes looked at in the search for the end record, for each byte of the file. A directory
+// that checks out looks at each byte of the file once at most, so this leaves room for the
+// archive's own and several left over from longer ones.
+constexpr std::size_t kSearchBytesPerByte = 8;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw EPackageError(what);
@@ -102,8 +107,27 @@ EntryRead ReadCentralEntry(ByteCursor& cursor, ZipEntry& entry) {
     return EntryRead::Ok;
 }
 
+// Whether the CRC and the two sizes at the cursor are the entry's.
+bool SizesAgree(ByteCursor fields, const ZipEntry& entry) {
+    const std::uint32_t crc = fields.U32();
+    const std::uint32_t compressedSize = fields.U32();
+    const std::uint32_t size = fields.U32();
+    return fields.Ok() && crc == entry.crc && compressedSize == entry.compressedSize &&
+           size == entry.size;
+}
+
+// Whether the data descriptor at the cursor, with its signature or without, agrees with the
+// entry. A CRC may itself read as the signature, so both forms are tried.
+bool DescriptorAgrees(ByteCursor descriptor, const ZipEntry& entry) {
+    if (SizesAgree(descriptor, entry)) {
+        return true;
+    }
+    return descriptor.U32() == kDescriptorSignature && SizesAgree(descriptor, entry);
+}
+
 // Whether a local header that agrees with the entry stands where the entry puts it, within
-// data[0, limit).
+// data[0, limit), and for an entry whose CRC and sizes follow its data, a descriptor that
+// agrees right after the data.
 bool LocalHeaderAgrees(const std::uint8_t* data, std::size_t limit, const ZipEntry& entry) {
     ByteCursor local(data, limit);
     local.Seek(entry.localHeaderOffset);
@@ -115,20 +139,25 @@ bool LocalHeaderAgrees(const std::uint8_t* data, std::size_t limit, const ZipEnt
     std::uint32_t compressedSize = local.U32();
     local.Skip(4);
     std::uint16_t nameLength = local.U16();
-    local.Skip(2);
+    std::uint16_t extraLength = local.U16();
     const std::uint8_t* name = local.Take(nameLength);
-    // Sizes and CRC that follow the data are not in the header.
-    bool sizesAfter = (entry.flags & 0x0008) != 0;
-    return local.Ok() &&
-           std::string_view(reinterpret_cast<const char*>(name), nameLength) == entry.name &&
-           (sizesAfter || (crc == entry.crc && compressedSize == entry.compressedSize));
+    if (!local.Ok() ||
+        std::string_view(reinterpret_cast<const char*>(name), nameLength) != entry.name) {
+        return false;
+    }
+    if ((entry.flags & 0x0008) == 0) {
+        return crc == entry.crc && compressedSize == entry.compressedSize;
+    }
+    local.Skip(extraLength);
+    local.Skip(entry.compressedSize);
+    return local.Ok() && DescriptorAgrees(local, entry);
 }
 
 // Whether the record at data[at] is the archive's own: right before it a directory without
 // faults, each of whose entries has its local header where it says. A "PK\5\6" elsewhere (in
 // bytes left after the archive, in its comment, the end of a longer archive that a shorter one
-// was written over) does not pass. Each entry looked at takes one from the budget, which bounds
-// the work that a file of many such records can cause; none left, none passes.
+// was written over) does not pass. The bytes that each entry looks at come off the budget, which
+// bounds the work that a file of many such records can cause; none left, none passes.
 bool DirectoryChecksOut(const std::uint8_t* data, std::size_t at, std::size_t& budget) {
     EndRecord record(data, at);
     if (FaultOf(record, at) != DirectoryFault::None || record.entryCount == 0 ||
@@ -138,12 +167,17 @@ bool DirectoryChecksOut(const std::uint8_t* data, std::size_t at, std::size_t& b
     ByteCursor cursor(data + record.directoryOffset, record.directorySize);
     ZipEntry entry;
     for (std::uint16_t i = 0; i < record.entryCount; ++i) {
-        if (budget == 0) {
+        if (budget < kCentralSize || ReadCentralEntry(cursor, entry) != EntryRead::Ok) {
             return false;
         }
-        --budget;
-        if (ReadCentralEntry(cursor, entry) != EntryRead::Ok ||
-            !LocalHeaderAgrees(data, record.directoryOffset, entry)) {
+        const std::size_t cost = kCentralSize + kLocalSize + 2 * entry.name.size() +
+                                 ((entry.flags & 0x0008) != 0 ? kDescriptorSize : 0);
+        if (cost > budget) {
+            budget = 0;
+            return false;
+        }
+        budget -= cost;
+        if (!LocalHeaderAgrees(data, record.directoryOffset, entry)) {
             return false;
         }
     }
@@ -180,7 +214,8 @@ void ZipArchive::ReadDirectory() {
     std::size_t lowest = size_ - kEndSize > kMaxComment ? size_ - kEndSize - kMaxComment : 0;
     std::size_t end = std::string::npos;
     std::size_t endOfFile = std::string::npos;
-    std::size_t budget = kSearchBudget;
+    std::size_t budget =
+        size_ > SIZE_MAX / kSearchBytesPerByte ? SIZE_MAX : size_ * kSearchBytesPerByte;
     for (std::size_t at = size_ - kEndSize + 1; at-- > lowest;) {
         if (ByteCursor(data_ + at, 4).U32() != kEndSignature) {
             continue;

@@ -129,6 +129,29 @@ TEST(SharedStrings, FollowTheOptionByteAtEachBreakInsideAString) {
                                                     u"ok", u"\u4E2D\u6587x"}));
 }
 
+TEST(SharedStrings, AContinueThatEndsRightAfterItsOptionByteHandsTheCharactersToTheNext) {
+    const std::vector<std::u16string> strings = StringsOf(SplitSst(
+        3, {
+               Join({Header(6, 0), Chars8("ab")}),
+               // the option byte alone, then the next CONTINUE with its own
+               {1},
+               Join({{0}, Chars8("cd")}),
+               // two in a row, an empty one between them, the last switching to 16-bit units
+               {0},
+               {},
+               {0},
+               Join({{1}, Chars16(u"e\u00DF"), Header(1, 0)}),
+               // a string whose characters begin only after such a CONTINUE
+               {0},
+               Join({{1}, Chars16(u"\u20AC"), Header(2, 1)}),
+               {1},
+               Join({{0}, Chars8("z")}),
+               {0},
+               Join({{1}, Chars16(u"y")}),
+           }));
+    EXPECT_EQ(strings, (std::vector<std::u16string>{u"abcde\u00DF", u"\u20AC", u"zy"}));
+}
+
 TEST(SharedStrings, SkipRunsAndPhoneticDataAlsoAcrossABreak) {
     Bytes runs;  // two formatting runs: position and font, 4 bytes each
     Put32(runs, 0x00050000);
@@ -166,6 +189,10 @@ TEST(SharedStrings, AStringThatRunsPastTheTableIsDamage) {
     EXPECT_THROW(StringsOf(SplitSst(1, {Join({Header(2, 1), Bytes{0x41}}), {0x00, 0x42, 0x00}})),
                  EBiffDamage);
     EXPECT_THROW(StringsOf(SplitSst(1, {Header(300, 0)})), EBiffDamage);
+    // The option byte alone at the end of the table leaves the characters missing.
+    EXPECT_THROW(StringsOf(SplitSst(1, {Join({Header(3, 0), Chars8("ab")}), {1}})), EBiffDamage);
+    EXPECT_THROW(StringsOf(SplitSst(1, {Join({Header(3, 0), Chars8("ab")}), {0}, {1}, {}})),
+                 EBiffDamage);
 }
 
 TEST(SharedStrings, ATableWithFewerStringsThanItDeclaresGivesThose) {

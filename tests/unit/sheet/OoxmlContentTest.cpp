@@ -65,6 +65,12 @@ TEST_F(OoxmlContent, SharedStringsKeepTheTextOfRunsAndDropPhoneticRuns) {
         {"<t>  trimmed\t</t>", u"trimmed"},
         {"<t xml:space=\"preserve\">  kept  </t>", u"  kept  "},
         {"<t> </t>", u" "},
+        // Only white space written as such is trimmed, not what a reference gives.
+        {"<t>a&#13;</t>", u"a\r"},
+        {"<t>\t&#10;&#9;b&#32;\n</t>", u"\n\tb "},
+        {"<t> &#13; </t>", u"\r"},
+        {"<r><t>&#9;a </t></r><r><t> b&#x0A;</t></r>", u"\tab\n"},
+        {"<t>&#10;<!-- between -->  c <![CDATA[ d ]]> </t>", u"\n  c  d"},
         {"<t><![CDATA[<raw> & stuff]]></t>", u"<raw> & stuff"},
         {"<t/>", u""},
         {"<t>bad \xFF byte</t>", u"bad \uFFFD byte"},

@@ -39,7 +39,7 @@ std::string Deflate(const std::string& data) {
     return out;
 }
 
-std::string Build(const std::vector<Entry>& entries) {
+std::string Build(const std::vector<Entry>& entries, std::uint32_t at) {
     std::string out;
     std::string directory;
     for (const Entry& entry : entries) {
@@ -51,25 +51,35 @@ std::string Build(const std::vector<Entry>& entries) {
                                              static_cast<uInt>(entry.data.size()))));
         std::uint32_t size =
             entry.declaredSize.value_or(static_cast<std::uint32_t>(entry.data.size()));
-        auto offset = static_cast<std::uint32_t>(out.size());
+        auto offset = static_cast<std::uint32_t>(at + out.size());
+        const bool descriptor = entry.sizes != Sizes::InLocalHeader;
+        const std::uint16_t flags = entry.flags | (descriptor ? 0x0008 : 0);
 
         Put32(out, 0x04034b50);
         Put16(out, 20);
-        Put16(out, entry.flags);
+        Put16(out, flags);
         Put16(out, method);
         Put32(out, 0);  // time and date
-        Put32(out, crc);
-        Put32(out, static_cast<std::uint32_t>(packed.size()));
-        Put32(out, size);
+        Put32(out, descriptor ? 0 : crc);
+        Put32(out, descriptor ? 0 : static_cast<std::uint32_t>(packed.size()));
+        Put32(out, descriptor ? 0 : size);
         Put16(out, static_cast<std::uint32_t>(entry.name.size()));
         Put16(out, 0);
         out += entry.name;
         out += packed;
+        if (descriptor) {
+            if (entry.sizes == Sizes::InSignedDescriptor) {
+                Put32(out, 0x08074b50);
+            }
+            Put32(out, crc);
+            Put32(out, static_cast<std::uint32_t>(packed.size()));
+            Put32(out, size);
+        }
 
         Put32(directory, 0x02014b50);
         Put16(directory, 20);
         Put16(directory, 20);
-        Put16(directory, entry.flags);
+        Put16(directory, flags);
         Put16(directory, method);
         Put32(directory, 0);
         Put32(directory, crc);
@@ -84,7 +94,7 @@ std::string Build(const std::vector<Entry>& entries) {
         Put32(directory, offset);
         directory += entry.name;
     }
-    auto directoryOffset = static_cast<std::uint32_t>(out.size());
+    auto directoryOffset = static_cast<std::uint32_t>(at + out.size());
     out += directory;
     Put32(out, 0x06054b50);
     Put16(out, 0);

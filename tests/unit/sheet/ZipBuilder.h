@@ -9,6 +9,10 @@
 // damaged files, directory fields that lie.
 namespace testzip {
 
+// Where the CRC and sizes go besides the directory: the local header, or (flag bit 3, as a
+// writer that streams puts them) a descriptor after the data, with its signature or without.
+enum class Sizes { InLocalHeader, InSignedDescriptor, InUnsignedDescriptor };
+
 struct Entry {
     std::string name;
     std::string data;
@@ -18,6 +22,7 @@ struct Entry {
     std::uint16_t flags = 0;
     std::optional<std::uint16_t> method;  // the method the headers give, when it lies
     std::optional<std::string> packed;    // the bytes stored, when not the data packed
+    Sizes sizes = Sizes::InLocalHeader;
 };
 
 inline Entry File(std::string name, std::string data, bool deflate = true) {
@@ -28,7 +33,8 @@ inline Entry File(std::string name, std::string data, bool deflate = true) {
     return entry;
 }
 
-std::string Build(const std::vector<Entry>& entries);
+// The archive, its offsets counted as if it began at that offset of a file.
+std::string Build(const std::vector<Entry>& entries, std::uint32_t at = 0);
 
 // Raw deflate of the data, as a zip entry holds it.
 std::string Deflate(const std::string& data);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "sheet/OpenWorkbook.h"
 #include "sheet/PackageBuilder.h"
@@ -9,29 +11,93 @@
 namespace {
 
 using testzip::Package;
+using testzip::Sizes;
 
-// A workbook whose A1 holds the text; with sheetLast, its sheet is the archive's last part.
+struct Layout {
+    bool sheetLast = false;  // the sheet is the archive's last part
+    Sizes sizes = Sizes::InLocalHeader;
+    std::uint32_t at = 0;   // where in the file the archive begins
+    std::size_t parts = 0;  // when more than the workbook's own, empty ones follow them
+};
+
+// A workbook whose A1 holds the text.
 std::string OneText(const std::string& text, const std::string& padding = "",
-                    bool sheetLast = false) {
+                    const Layout& layout = {}) {
     Package package = Package::OneSheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" + text +
                                         "</t></is></c></row>" + padding);
     package.deflate = false;  // so that the length of the padding is the length of the file
     std::vector<testzip::Entry> entries = package.Entries();
-    if (sheetLast) {
+    if (layout.sheetLast) {
         std::stable_partition(entries.begin(), entries.end(), [](const testzip::Entry& entry) {
             return entry.name != "xl/worksheets/sheet1.xml";
         });
     }
-    return testzip::Build(entries);
+    for (std::size_t i = entries.size(); i < layout.parts; ++i) {
+        entries.push_back(testzip::File("pad/" + std::to_string(i), "", false));
+    }
+    for (testzip::Entry& entry : entries) {
+        entry.sizes = layout.sizes;
+    }
+    return testzip::Build(entries, layout.at);
+}
+
+// The bytes from the archive's directory on: the directory and the end record.
+std::size_t DirectoryAndEndLength(const std::string& zip) {
+    const auto byte = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(zip[zip.size() - 22 + at]));
+    };
+    const std::uint32_t offset = byte(16) | byte(17) << 8 | byte(18) << 16 | byte(19) << 24;
+    return zip.size() - offset;
 }
 
 // What a shorter workbook written over a longer one leaves: the longer one's end, its directory
-// and end record whole, after the shorter one.
-std::string RewrittenShorter(bool sheetLast) {
-    std::string shorter = OneText("new", "", sheetLast);
-    std::string longer = OneText("old", "<!--" + std::string(904, '-') + "-->", sheetLast);
-    EXPECT_EQ(longer.size(), shorter.size() + 911);
+// and end record whole, after the shorter one, which is so many bytes shorter.
+std::string RewrittenShorter(const Layout& layout, std::size_t shorterBy = 911) {
+    std::string shorter = OneText("new", "", layout);
+    std::string longer = OneText("old", "<!--" + std::string(shorterBy - 7, '-') + "-->", layout);
+    EXPECT_EQ(longer.size(), shorter.size() + shorterBy);
     return shorter + longer.substr(shorter.size());
+}
+
+// The same, the shorter one's end reaching into the descriptor after the longer one's last
+// part, which is its sheet.
+std::string RewrittenShorterOverADescriptor(Sizes sizes) {
+    const Layout layout{.sheetLast = true, .sizes = sizes};
+    return RewrittenShorter(layout, DirectoryAndEndLength(OneText("new", "", layout)) + 8);
+}
+
+// One archive right after another, each of whose end records checks out.
+std::string TwoArchives(const std::string& first, const std::string& second) {
+    const std::string zip = OneText(first);
+    return zip + OneText(second, "", {.at = static_cast<std::uint32_t>(zip.size())});
+}
+
+void Put16At(std::string& bytes, std::size_t at, std::size_t value) {
+    bytes[at] = static_cast<char>(value & 0xFF);
+    bytes[at + 1] = static_cast<char>((value >> 8) & 0xFF);
+}
+
+// An archive of 65,533 parts and after it end records, each for the archive's directory, the
+// records before it and one entry more than the directory holds.
+std::string ManyPartsAndRecordsAfter(std::size_t records) {
+    const std::size_t parts = 65533;
+    std::string zip = OneText("new", "", {.parts = parts});
+    const std::size_t directory = DirectoryAndEndLength(zip) - 22;
+    std::string record = zip.substr(zip.size() - 22);
+    for (std::size_t i = 1; i <= records; ++i) {
+        Put16At(record, 8, parts + 1);
+        Put16At(record, 10, parts + 1);
+        const std::size_t size = directory + 22 * i;
+        Put16At(record, 12, size & 0xFFFF);
+        Put16At(record, 14, size >> 16);
+        zip += record;
+    }
+    return zip;
+}
+
+std::string Fixture(const std::string& name) {
+    std::ifstream file(std::string(LUMAVAR_FIXTURE_DIR) + "/xlsx/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 // The archive with the comment put in its end record.
@@ -57,6 +123,7 @@ std::string LeftOver(std::size_t size) {
 struct TailCase {
     const char* name;
     std::function<std::string()> bytes;
+    const char16_t* a1 = u"new";
 };
 
 void PrintTo(const TailCase& tail, std::ostream* out) {
@@ -70,14 +137,39 @@ class ZipTail : public ::testing::TestWithParam<TailCase> {};
 TEST_P(ZipTail, ReadsTheArchiveThatTheBytesHold) {
     TempFolder folder;
     auto book = OpenFirstSheet(folder, GetParam().bytes());
-    EXPECT_EQ(book->CellValueAt(1, 1).Text, u"new");
+    EXPECT_EQ(book->CellValueAt(1, 1).Text, GetParam().a1);
 }
 
 const TailCase kTails[] = {
     {"LeftOverBytes", [] { return OneText("new") + LeftOver(911); }},
-    {"RewrittenShorterInPlace", [] { return RewrittenShorter(false); }},
+    {"RewrittenShorterInPlace", [] { return RewrittenShorter({}); }},
     // Every part of the longer one where the shorter one has it, with other sizes.
-    {"LastPartRewrittenShorter", [] { return RewrittenShorter(true); }},
+    {"LastPartRewrittenShorter", [] { return RewrittenShorter({.sheetLast = true}); }},
+    // The same with the CRC and sizes in descriptors, whose headers agree whatever the sizes:
+    // only the descriptor tells the longer one's last part from the shorter one's.
+    {"LastPartWithADescriptorRewrittenShorter",
+     [] { return RewrittenShorterOverADescriptor(Sizes::InSignedDescriptor); }},
+    {"LastPartWithAnUnsignedDescriptorRewrittenShorter",
+     [] { return RewrittenShorterOverADescriptor(Sizes::InUnsignedDescriptor); }},
+    // Descriptors that agree do not keep the record from being found among others.
+    {"DescriptorsAndLeftOverBytes",
+     [] {
+         return OneText("new", "", {.sizes = Sizes::InSignedDescriptor}) + LeftOver(500) +
+                EndRecordOf(OneText("new"));
+     }},
+    {"UnsignedDescriptorsAndLeftOverBytes",
+     [] {
+         return OneText("new", "", {.sizes = Sizes::InUnsignedDescriptor}) + LeftOver(500) +
+                EndRecordOf(OneText("new"));
+     }},
+    // A writer that streams, as the office suite does.
+    {"FixtureWithDescriptorsAndLeftOverBytes", [] { return Fixture("links.xlsx") + LeftOver(911); },
+     u"Texto"},
+    // Two whole archives, one after the other: the later one is the file's.
+    {"TwoArchivesThatBothCheckOut", [] { return TwoArchives("old", "new"); }},
+    // After them the first one's end record again, whose directory ends elsewhere.
+    {"ARecordWhoseDirectoryEndsElsewhere",
+     [] { return TwoArchives("old", "new") + EndRecordOf(OneText("old")); }},
     // An empty archive's end record at the very end.
     {"LeftOverBytesEndingInARecord",
      [] { return OneText("new") + LeftOver(500) + "PK\x05\x06" + std::string(18, '\0'); }},
@@ -91,6 +183,10 @@ const TailCase kTails[] = {
      }},
     {"CommentAndLeftOverBytes",
      [] { return WithComment(OneText("new"), "a comment") + LeftOver(911); }},
+    {"LongestComment", [] { return WithComment(OneText("new"), LeftOver(0xFFFF)); }},
+    // Records each of which looks at a whole large directory before it fails leave the search
+    // enough to find the archive's own.
+    {"ManyPartsAndRecordsAfter", [] { return ManyPartsAndRecordsAfter(4); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tails, ZipTail, ::testing::ValuesIn(kTails),
