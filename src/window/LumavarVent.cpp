@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "history/WorkbookHistory.h"
 #include "hostapi/HostApi.h"
 #include "hostapi/HostReentry.h"
 #include "hostapi/PluginState.h"
@@ -9,7 +10,6 @@
 #include "platform/os/WindowState.h"
 #include "platform/os/WindowsConstants.h"
 #include "window/LumavarVent.h"
-#include "window/WorkbookHistory.h"
 
 TVentLumavar::TVentLumavar(TComponent* AOwner) : TForm(AOwner) {
     BuildForm();

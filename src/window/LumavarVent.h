@@ -7,9 +7,9 @@
 #include "common/HostAbi.h"
 #include "common/MiLista.h"
 #include "common/ValColumnas.h"
+#include "history/WorkbookHistory.h"
 #include "platform/ui/Ui.h"
 #include "window/HostBlocks.h"
-#include "window/WorkbookHistory.h"
 
 class TVentLumavarProbe;
 

@@ -1,7 +1,7 @@
+#include "history/WorkbookHistory.h"
 #include "hostapi/HostApi.h"
 #include "links/LinkTable.h"
 #include "window/LumavarVent.h"
-#include "window/WorkbookHistory.h"
 
 // Shows the model that the host loaded and reloads the workbook that the history remembers for
 // it; a host without a model path only makes the window forget the path.

@@ -1,10 +1,10 @@
 #include <memory>
 
+#include "history/WorkbookHistory.h"
 #include "hostapi/HostApi.h"
 #include "links/DlgColumnas.h"
 #include "links/LinkTable.h"
 #include "window/LumavarVent.h"
-#include "window/WorkbookHistory.h"
 
 namespace {
 
