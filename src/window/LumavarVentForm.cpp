@@ -1,5 +1,6 @@
 #include "hostapi/PluginState.h"
 #include "links/FormLayout.h"
+#include "window/GridColumns.h"
 #include "window/LumavarVent.h"
 
 namespace {
@@ -76,7 +77,7 @@ void TVentLumavar::BuildForm() {
     GrdDocs = layout::Place<TStringGrid>(this, this, 8, 146, 624, 220);
     GrdDocs->Anchors = akLeft | akTop | akRight | akBottom;
     GrdDocs->TabOrder = 0;
-    GrdDocs->SetColCount(4);
+    GrdDocs->SetColCount(kGridColumnCount);
     GrdDocs->SetDefaultColWidth(150);
     GrdDocs->SetRowCount(80);
     GrdDocs->SetFixedRows(1);

@@ -33,8 +33,7 @@ void TVentLumavar::RefreshModel() {
         SaveHistory();
     }
     BtExcel->SetEnabled(true);
-    GrdDocs->SetFixedRows(0);
-    GrdDocs->SetRowCount(1);
+    ResetGrid();
     if (AllDocumentsMode && ValExcel->Caption() != u"-") {
         FillAllDocuments();
     }
