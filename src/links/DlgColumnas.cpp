@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "hostapi/HostApi.h"
+#include "links/FormLayout.h"
 #include "links/LinkTable.h"
 #include "platform/sheet/XlsFile.h"
 
@@ -11,23 +12,17 @@ TEligeCol* EligeCol = nullptr;
 
 namespace {
 
-template <typename T>
-T* Place(TEligeCol* form, int left, int top, int width, int height) {
-    auto* control = new T(form);
-    control->SetParent(form);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
+using layout::Place;
 
 TLabel* ColumnLabel(TEligeCol* form, int top, int width, TComboBox* box, bool enabled) {
-    TLabel* label = Place<TLabel>(form, 8, top, width, 13);
+    TLabel* label = Place<TLabel>(form, form, 8, top, width, 13);
     label->FocusControl = box;
     label->SetEnabled(enabled);
     return label;
 }
 
 TComboBox* ColumnBox(TEligeCol* form, int top, int tabOrder, bool enabled) {
-    TComboBox* box = Place<TComboBox>(form, 158, top, 282, 21);
+    TComboBox* box = Place<TComboBox>(form, form, 158, top, 282, 21);
     box->Style = csDropDownList;
     box->Anchors = akTop | akRight;
     box->TabOrder = tabOrder;
@@ -72,12 +67,7 @@ TEligeCol::~TEligeCol() {
 }
 
 void TEligeCol::BuildForm() {
-    SetBorderStyle(bsDialog);
-    PixelsPerInch = 96;
-    SetClientSize(448, 176);
-    Color = clBtnFace;
-    Font->SetName(u"Tahoma");
-    Font->SetHeight(-11);
+    layout::DialogFrame(*this, bsDialog, 448, 176, clBtnFace);
     Font->SetColor(clWindowText);
     Position = poDesktopCenter;
     // Owned by the main window's window, so that it stays in front of that stay-on-top window.
@@ -85,7 +75,7 @@ void TEligeCol::BuildForm() {
     PopupParent = dynamic_cast<TForm*>(Owner());
     OnShow = [this](TObject* sender) { FormShow(sender); };
 
-    LbEligeCol = Place<TLabel>(this, 8, 8, 432, 19);
+    LbEligeCol = Place<TLabel>(this, this, 8, 8, 432, 19);
     LbEligeCol->SetAutoSize(false);
     LbEligeCol->SetAlignment(taCenter);
     LbEligeCol->Anchors = akLeft | akTop | akRight;
@@ -100,14 +90,14 @@ void TEligeCol::BuildForm() {
     CBColDoc->OnChange = [this](TObject* sender) { CBColDocChange(sender); };
     CBColTip->OnChange = [this](TObject* sender) { CBColTipChange(sender); };
 
-    BtAceptar = Place<TButton>(this, 145, 144, 76, 24);
+    BtAceptar = Place<TButton>(this, this, 145, 144, 76, 24);
     BtAceptar->SetDefault(true);
     BtAceptar->SetEnabled(false);
     BtAceptar->ModalResult = mrOk;
     BtAceptar->TabOrder = 3;
     BtAceptar->OnClick = [this](TObject* sender) { BtAceptarClick(sender); };
 
-    BtCancelar = Place<TButton>(this, 227, 144, 76, 24);
+    BtCancelar = Place<TButton>(this, this, 227, 144, 76, 24);
     BtCancelar->Cancel = true;
     BtCancelar->ModalResult = mrCancel;
     BtCancelar->TabOrder = 4;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "history/WorkbookHistory.h"
 #include "hostapi/HostApi.h"
 #include "hostapi/HostReentry.h"
 #include "hostapi/PluginState.h"
@@ -9,8 +10,8 @@
 #include "platform/os/WindowState.h"
 #include "platform/os/WindowsConstants.h"
 #include "window/EventWait.h"
+#include "window/GridColumns.h"
 #include "window/LumavarVent.h"
-#include "window/WorkbookHistory.h"
 
 TVentLumavar::TVentLumavar(TComponent* AOwner) : TForm(AOwner) {
     BuildForm();
@@ -20,8 +21,9 @@ TVentLumavar::TVentLumavar(TComponent* AOwner) : TForm(AOwner) {
     Rows->OwnsObjects = false;
     try {
         InitialGridWidth = GrdDocs->Width();
-        GridSlack = InitialGridWidth - GrdDocs->ColWidths(0) - GrdDocs->ColWidths(1) -
-                    GrdDocs->ColWidths(2) - GrdDocs->ColWidths(3);
+        GridSlack = InitialGridWidth - GrdDocs->ColWidths(kFeatureColumn) -
+                    GrdDocs->ColWidths(kTextColumn) - GrdDocs->ColWidths(kDocumentColumn) -
+                    GrdDocs->ColWidths(kTypeColumn);
         SortState = 0;
         SetCaption(TextOrEmpty(PluginInfoCopy.Description));
 
@@ -33,8 +35,8 @@ TVentLumavar::TVentLumavar(TComponent* AOwner) : TForm(AOwner) {
         BtTodoParte->SetCaption(LanguageText("AllDocs"));
         BtSobre->SetCaption(LanguageText("MenuAbout"));
         BtAyuda->SetCaption(LanguageText("MenuHelp"));
-        const char* headers[] = {"HeadFeat", "HeadText", "HeadDoc", "HeadType"};
-        for (int col = 0; col < 4; ++col) {
+        const char* headers[kGridColumnCount] = {"HeadFeat", "HeadText", "HeadDoc", "HeadType"};
+        for (int col = 0; col < kGridColumnCount; ++col) {
             GrdDocs->SetCells(col, 0, LanguageText(headers[col]));
         }
 
@@ -47,9 +49,7 @@ TVentLumavar::TVentLumavar(TComponent* AOwner) : TForm(AOwner) {
             BtTodoParte->SetGlyph(&glyph);
         }
         ODExcel->Filter = LanguageText("FilterEscel");
-        // FixedRows first: the grid refuses a fixed row count that is not below its row count.
-        GrdDocs->SetFixedRows(0);
-        GrdDocs->SetRowCount(1);
+        ResetGrid();
         RefreshModel();
         RefreshSelection();
     } catch (...) {
@@ -111,10 +111,11 @@ void TVentLumavar::FormResize(TObject*) {
         PreviousGridWidth = GrdDocs->Width();
         PreviousGridWidthTaken = true;
     }
-    const long long width =
-        static_cast<long long>(GrdDocs->ColWidths(2)) + GrdDocs->Width() - PreviousGridWidth;
+    const long long width = static_cast<long long>(GrdDocs->ColWidths(kDocumentColumn)) +
+                            GrdDocs->Width() - PreviousGridWidth;
     // A column that the user narrowed by hand would otherwise go below nothing.
-    GrdDocs->SetColWidths(2, static_cast<int>(std::clamp<long long>(width, 0, INT_MAX)));
+    GrdDocs->SetColWidths(kDocumentColumn,
+                          static_cast<int>(std::clamp<long long>(width, 0, INT_MAX)));
     PreviousGridWidth = GrdDocs->Width();
 }
 
@@ -157,7 +158,7 @@ void TVentLumavar::GrdDocsDblClick(TObject*) {
     if (row < 0) {
         return;  // no cell there, so no document
     }
-    const UnicodeString document = GrdDocs->Cells(2, row);
+    const UnicodeString document = GrdDocs->Cells(kDocumentColumn, row);
     if (OpenWithShell(document) || OpenWithShell(WorkbookFolder + document)) {
         return;
     }

@@ -7,9 +7,9 @@
 #include "common/HostAbi.h"
 #include "common/MiLista.h"
 #include "common/ValColumnas.h"
+#include "history/WorkbookHistory.h"
 #include "platform/ui/Ui.h"
 #include "window/HostBlocks.h"
-#include "window/WorkbookHistory.h"
 
 class TVentLumavarProbe;
 
@@ -84,6 +84,8 @@ private:
     void ReleaseOwned();
     // Frees the selection's id and record arrays.
     void FreeSelection();
+    // Leaves the grid only its header row, shown as an ordinary row; the rows' list stays.
+    void ResetGrid();
     // Allocates SelectedIds and SelectedInfos for count elements and has the host fill them: the
     // ids from the list (the selection or the whole model), then their records.
     using ElementList = std::int32_t (*)(std::int32_t, ObjectId*, std::int32_t);

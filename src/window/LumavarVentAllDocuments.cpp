@@ -4,6 +4,7 @@
 #include "hostapi/HostApi.h"
 #include "platform/os/CharCase.h"
 #include "platform/rtl/CodePage.h"
+#include "window/GridColumns.h"
 #include "window/LumavarVent.h"
 #include "window/TextSearch.h"
 
@@ -54,18 +55,19 @@ TBitmap TVentLumavar::TakeModeLooks() {
     if (AllDocumentsMode) {
         ILTodoParte->GetBitmap(1, &glyph);
         BtTodoParte->SetCaption(LanguageText("SomeDocs"));
-        GrdDocs->SetColWidths(0, 0);
-        GrdDocs->SetColWidths(2, GrdDocs->ColWidths(2) + widthMoved);
+        GrdDocs->SetColWidths(kFeatureColumn, 0);
+        GrdDocs->SetColWidths(kDocumentColumn, GrdDocs->ColWidths(kDocumentColumn) + widthMoved);
         if (ColumnsTotal(*GrdDocs) + GridSlack <= GrdDocs->Width()) {
             GrdDocs->SetScrollBars(ssVertical);
         }
     } else {
         ILTodoParte->GetBitmap(0, &glyph);
         BtTodoParte->SetCaption(LanguageText("AllDocs"));
-        GrdDocs->SetColWidths(0, widthMoved);
+        GrdDocs->SetColWidths(kFeatureColumn, widthMoved);
         // A document column that the user made narrower than the width it was given gives all
         // it has, and no more.
-        GrdDocs->SetColWidths(2, std::max(0, GrdDocs->ColWidths(2) - widthMoved));
+        GrdDocs->SetColWidths(kDocumentColumn,
+                              std::max(0, GrdDocs->ColWidths(kDocumentColumn) - widthMoved));
         GrdDocs->SetScrollBars(ssBoth);
     }
     return glyph;
@@ -77,7 +79,7 @@ void TVentLumavar::GrdDocsSelectCell(TObject*, int, int ARow, bool&) {
     if (!AllDocumentsMode || ARow <= 0) {
         return;
     }
-    UnicodeString key = GrdDocs->Cells(1, ARow);
+    UnicodeString key = GrdDocs->Cells(kTextColumn, ARow);
     os::CharUpperBuff(key);
     FreeSelection();
     const std::int32_t count = Host::get_all_objects(PluginHandle, nullptr, 0);

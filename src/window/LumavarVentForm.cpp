@@ -1,4 +1,6 @@
 #include "hostapi/PluginState.h"
+#include "links/FormLayout.h"
+#include "window/GridColumns.h"
 #include "window/LumavarVent.h"
 
 namespace {
@@ -11,18 +13,10 @@ TBitmap Picture(const char16_t* resource) {
     return picture;
 }
 
-TLabel* NewLabel(TVentLumavar* form, const char16_t* caption, int left, int top) {
-    auto* label = new TLabel(form);
-    label->SetParent(form);
-    label->SetBounds(left, top, 0, 13);
-    label->SetCaption(caption);
-    return label;
-}
-
 // A value label sized to its text whose text ends at the right edge, 8 pixels from the client
 // area's right edge, wherever its text makes it start.
 TLabel* NewValueLabel(TVentLumavar* form, int top) {
-    TLabel* label = NewLabel(form, u"-", 0, top);
+    TLabel* label = layout::PlaceLabel(form, u"-", 0, top);
     label->SetAlignment(taRightJustify);
     label->SetLeft(632 - label->Width());
     label->Anchors = akTop | akRight;
@@ -32,9 +26,7 @@ TLabel* NewValueLabel(TVentLumavar* form, int top) {
 
 TBitBtn* NewBarButton(TVentLumavar* form, TPanel* bar, int left, int tabOrder, bool wordWrap,
                       const char16_t* glyph, TNotifyEvent onClick) {
-    auto* button = new TBitBtn(form);
-    button->SetParent(bar);
-    button->SetBounds(left, 0, 120, 54);
+    auto* button = layout::Place<TBitBtn>(form, bar, left, 0, 120, 54);
     button->TabOrder = tabOrder;
     button->SetWordWrap(wordWrap);
     TBitmap picture = Picture(glyph);
@@ -54,12 +46,12 @@ void TVentLumavar::BuildForm() {
     SetClientSize(640, 382);
     SetConstraints({648, 408});
 
-    LbIfc = NewLabel(this, u"IFC file:", 8, 62);
+    LbIfc = layout::PlaceLabel(this, u"IFC file:", 8, 62);
     ValIfc = NewValueLabel(this, 62);
-    LbExcel = NewLabel(this, u"Workbook:", 8, 90);
+    LbExcel = layout::PlaceLabel(this, u"Workbook:", 8, 90);
     ValExcel = NewValueLabel(this, 90);
-    LbEntSelec = NewLabel(this, u"Selected elements:", 8, 118);
-    ValEntSelec = NewLabel(this, u"0", 582, 118);
+    LbEntSelec = layout::PlaceLabel(this, u"Selected elements:", 8, 118);
+    ValEntSelec = layout::PlaceLabel(this, u"0", 582, 118);
     ValEntSelec->SetAutoSize(false);
     ValEntSelec->SetBounds(582, 118, 50, 19);
     ValEntSelec->SetAlignment(taRightJustify);
@@ -82,12 +74,10 @@ void TVentLumavar::BuildForm() {
     BtAyuda = NewBarButton(this, PnlBotones, 480, 4, true, u"GLYPH_AYUDA",
                            [this](TObject* sender) { BtAyudaClick(sender); });
 
-    GrdDocs = new TStringGrid(this);
-    GrdDocs->SetParent(this);
-    GrdDocs->SetBounds(8, 146, 624, 220);
+    GrdDocs = layout::Place<TStringGrid>(this, this, 8, 146, 624, 220);
     GrdDocs->Anchors = akLeft | akTop | akRight | akBottom;
     GrdDocs->TabOrder = 0;
-    GrdDocs->SetColCount(4);
+    GrdDocs->SetColCount(kGridColumnCount);
     GrdDocs->SetDefaultColWidth(150);
     GrdDocs->SetRowCount(80);
     GrdDocs->SetFixedRows(1);

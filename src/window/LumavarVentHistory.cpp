@@ -1,9 +1,8 @@
+#include "history/WorkbookHistory.h"
 #include "hostapi/PluginState.h"
 #include "platform/rtl/IniFile.h"
 #include "window/LumavarVent.h"
-#include "window/WorkbookHistory.h"
 
-// The settings ini lies in the settings folder and is named after the plug-in.
 void TVentLumavar::LoadHistory() {
     const UnicodeString folder = SettingsFolder();
     if (folder.empty()) {
@@ -11,7 +10,7 @@ void TVentLumavar::LoadHistory() {
         // nothing is read, and a save reports that the settings cannot be written.
         return;
     }
-    IniPath = folder + u"\\" + TextOrEmpty(PluginInfoCopy.Name) + u".ini";
+    IniPath = history::SettingsFile(folder, TextOrEmpty(PluginInfoCopy.Name));
     TIniFile ini(IniPath);
     history::Load(History, ini);
 }

@@ -1,8 +1,8 @@
+#include "history/WorkbookHistory.h"
 #include "hostapi/HostApi.h"
 #include "links/LinkTable.h"
 #include "window/EventWait.h"
 #include "window/LumavarVent.h"
-#include "window/WorkbookHistory.h"
 
 // Shows the model that the host loaded and reloads the workbook that the history remembers for
 // it; a host without a model path only makes the window forget the path.
@@ -34,8 +34,7 @@ void TVentLumavar::RefreshModel() {
         SaveHistory();
     }
     BtExcel->SetEnabled(true);
-    GrdDocs->SetFixedRows(0);
-    GrdDocs->SetRowCount(1);
+    ResetGrid();
     if (AllDocumentsMode && ValExcel->Caption() != u"-") {
         FillAllDocuments();
     }

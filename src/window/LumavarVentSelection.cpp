@@ -5,6 +5,7 @@
 
 #include "hostapi/HostApi.h"
 #include "links/LinkTable.h"
+#include "window/GridColumns.h"
 #include "window/LumavarVent.h"
 #include "window/TextSearch.h"
 
@@ -81,8 +82,7 @@ void TVentLumavar::FreeSelection() {
 // One grid row per link row that a selected element matches, in link-table order, with the
 // property of the first matching element in the host's order.
 void TVentLumavar::FillSelectionDocuments(int count) {
-    GrdDocs->SetFixedRows(0);
-    GrdDocs->SetRowCount(1);
+    ResetGrid();
     DeleteItems(*Rows);
     if (!WorkbookShown(*ValExcel)) {
         return;
@@ -132,8 +132,7 @@ bool TVentLumavar::MatchElement(const ObjectInfo& info, const ColExcel& L, ValCo
 }
 
 void TVentLumavar::FillAllDocuments() {
-    GrdDocs->SetFixedRows(0);
-    GrdDocs->SetRowCount(1);
+    ResetGrid();
     DeleteItems(*Rows);
     if (!WorkbookShown(*ValExcel)) {
         return;
@@ -149,6 +148,12 @@ void TVentLumavar::FillAllDocuments() {
     FillGrid();
 }
 
+// FixedRows first: the grid refuses a fixed row count that is not below its row count.
+void TVentLumavar::ResetGrid() {
+    GrdDocs->SetFixedRows(0);
+    GrdDocs->SetRowCount(1);
+}
+
 void TVentLumavar::FillGrid() {
     GrdDocs->SetRowCount(Rows->Count() + 1);
     if (GrdDocs->RowCount() > 1) {
@@ -156,10 +161,10 @@ void TVentLumavar::FillGrid() {
     }
     for (int i = 0; i < Rows->Count(); ++i) {
         const ValColumnas& row = *Rows->Item(i);
-        GrdDocs->SetCells(0, i + 1, row.Feature);
-        GrdDocs->SetCells(1, i + 1, row.Text);
-        GrdDocs->SetCells(2, i + 1, row.Doc);
-        GrdDocs->SetCells(3, i + 1, row.Type);
+        GrdDocs->SetCells(kFeatureColumn, i + 1, row.Feature);
+        GrdDocs->SetCells(kTextColumn, i + 1, row.Text);
+        GrdDocs->SetCells(kDocumentColumn, i + 1, row.Doc);
+        GrdDocs->SetCells(kTypeColumn, i + 1, row.Type);
     }
     GrdDocs->Refresh();
 }

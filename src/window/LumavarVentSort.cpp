@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "window/AccentFolding.h"
+#include "window/GridColumns.h"
 #include "window/LumavarVent.h"
 
 namespace {
@@ -37,11 +38,12 @@ void SortRows(TMiLista<ValColumnas>& rows, Field field, bool descending) {
 // was ascending on this same column. The grid shows the rows' own texts; only the comparison
 // folds them.
 void TVentLumavar::GrdDocsFixedCellClick(TObject*, int ACol, int ARow) {
-    if (ARow > 0 || ACol < 0 || ACol > 3) {
+    if (ARow > 0 || ACol < 0 || ACol >= kGridColumnCount) {
         return;
     }
-    static constexpr Field kFields[4] = {&ValColumnas::Feature, &ValColumnas::Text,
-                                         &ValColumnas::Doc, &ValColumnas::Type};
+    // In the order of GridColumn.
+    static constexpr Field kFields[kGridColumnCount] = {&ValColumnas::Feature, &ValColumnas::Text,
+                                                        &ValColumnas::Doc, &ValColumnas::Type};
     const bool descending = SortState == ACol + 1;
     SortRows(*Rows, kFields[ACol], descending);
     FillGrid();

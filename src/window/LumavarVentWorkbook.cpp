@@ -1,11 +1,11 @@
 #include <memory>
 
+#include "history/WorkbookHistory.h"
 #include "hostapi/HostApi.h"
 #include "links/DlgColumnas.h"
 #include "links/LinkTable.h"
 #include "window/EventWait.h"
 #include "window/LumavarVent.h"
-#include "window/WorkbookHistory.h"
 
 namespace {
 

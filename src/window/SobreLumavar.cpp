@@ -2,6 +2,7 @@
 
 #include "hostapi/HostApi.h"
 #include "hostapi/PluginState.h"
+#include "links/FormLayout.h"
 #include "platform/os/FileVersion.h"
 
 TVentInfo* VentInfo = nullptr;
@@ -9,10 +10,7 @@ TVentInfo* VentInfo = nullptr;
 namespace {
 
 TLabel* NewLabel(TForm* form, int left, int top, const char16_t* caption, bool bold) {
-    auto* label = new TLabel(form);
-    label->SetParent(form);
-    label->SetBounds(left, top, label->Width(), label->Height());
-    label->SetCaption(caption);
+    TLabel* label = layout::PlaceLabel(form, caption, left, top);
     if (bold) {
         label->Font->SetStyle(form->Font->Style() | fsBold);
     }
@@ -22,12 +20,7 @@ TLabel* NewLabel(TForm* form, int left, int top, const char16_t* caption, bool b
 }  // namespace
 
 TVentInfo::TVentInfo(TComponent* Owner) : TForm(Owner) {
-    SetBorderStyle(bsNone);
-    PixelsPerInch = 96;
-    SetClientSize(564, 305);
-    Color = clSilver;
-    Font->SetName(u"Tahoma");
-    Font->SetHeight(-11);
+    layout::DialogFrame(*this, bsNone, 564, 305, clSilver);
     FormStyle = fsStayOnTop;
     Position = poScreenCenter;
 
@@ -41,18 +34,14 @@ TVentInfo::TVentInfo(TComponent* Owner) : TForm(Owner) {
     LbTelefMur = NewLabel(this, 123, 206, u"+00 000 000 001", false);
     LbCorreo = NewLabel(this, 123, 224, u"help@lumavardoc.example", false);
 
-    ImgIcono = new TImage(this);
-    ImgIcono->SetParent(this);
-    ImgIcono->SetBounds(284, 24, 256, 256);
+    ImgIcono = layout::Place<TImage>(this, this, 284, 24, 256, 256);
     // The picture keeps its pixels on a screen of another resolution, in the middle of its room.
     ImgIcono->Center = true;
     TPngImage picture;
     picture.LoadFromResourceName(DllInstance, u"ICONO");
     ImgIcono->SetPicture(picture);
 
-    PnlCerrar = new TPanel(this);
-    PnlCerrar->SetParent(this);
-    PnlCerrar->SetBounds(24, 256, 76, 24);
+    PnlCerrar = layout::Place<TPanel>(this, this, 24, 256, 76, 24);
     PnlCerrar->Color = clSilver;
     PnlCerrar->ParentBackground = false;
     PnlCerrar->BevelWidth = 2;

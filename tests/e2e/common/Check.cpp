@@ -8,15 +8,29 @@ namespace e2e {
 namespace {
 int passed = 0;
 int failed = 0;
+
+void PrintFailure(const std::string& what, std::source_location where) {
+    std::printf("FAILED: %s\n  at %s:%u\n", what.c_str(), where.file_name(),
+                static_cast<unsigned>(where.line()));
+}
+
 }  // namespace
 
-void Check(bool condition, const std::string& what) {
+void Check(bool condition, const std::string& what, std::source_location where) {
     if (condition) {
         ++passed;
     } else {
         ++failed;
-        std::printf("FAILED: %s\n", what.c_str());
+        PrintFailure(what, where);
     }
+    std::fflush(stdout);
+}
+
+void Fail(const std::string& what, const std::string& expected, const std::string& actual,
+          std::source_location where) {
+    ++failed;
+    PrintFailure(what, where);
+    std::printf("  expected: %s\n  actual:   %s\n", expected.c_str(), actual.c_str());
     std::fflush(stdout);
 }
 
@@ -39,6 +53,21 @@ std::string Utf8(const wchar_t* text) {
 
 std::string Utf8(const std::u16string& text) {
     return Utf8(reinterpret_cast<const wchar_t*>(text.c_str()));
+}
+
+std::string Quoted(std::string_view utf8) {
+    std::string text = "\"";
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            text += escaped;
+        } else {
+            text += c;
+        }
+    }
+    return text + "\"";
 }
 
 std::string Describe(const std::vector<Row>& rows) {

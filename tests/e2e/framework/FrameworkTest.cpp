@@ -258,9 +258,8 @@ int wmain() {
     form->Show();
     HWND main = Hwnd(form);
     Check(IsWindowVisible(main) != FALSE, "the form shows");
-    Check((GetWindowLongW(main, GWL_EXSTYLE) & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW)) ==
-              (WS_EX_TOPMOST | WS_EX_TOOLWINDOW),
-          "a stay-on-top tool window");
+    CheckEqual(GetWindowLongW(main, GWL_EXSTYLE) & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW),
+               static_cast<LONG>(WS_EX_TOPMOST | WS_EX_TOOLWINDOW), "a stay-on-top tool window");
     RECT client{};
     GetClientRect(main, &client);
     CheckEqual(client.right, 640L, "client width");
@@ -306,7 +305,7 @@ int wmain() {
           "a header click raises OnFixedCellClick(1, 0)");
     TRect row2 = CellRect(grid, 3, 2);
     LeftClick(grid, row2.Left + 5, row2.Top + 5);
-    Check(selected == std::vector<int>{2}, "a click on row 2 raises OnSelectCell(2)");
+    CheckEqual(selected, std::vector<int>{2}, "a click on row 2 raises OnSelectCell(2)");
     CheckEqual(GridState(grid).Row, 2, "row 2 is current");
     KeyDown(grid, VK_DOWN);
     CheckEqual(GridState(grid).Row, 3, "the down key moves to row 3");
@@ -335,8 +334,9 @@ int wmain() {
     form->ValIfc->SetCaption(u"a long model name.ifc");
     CheckEqual(RightEdgeInParent(Hwnd(form)) > 0 ? form->ValIfc->Left() + form->ValIfc->Width() : 0,
                632, "the label's right edge stays at 632");
-    Check(TooltipText(main, LabelWindow(form)) == L"C:\\models\\a long model name.ifc",
-          "the label's hint is its tooltip");
+    CheckEqual(TooltipText(main, LabelWindow(form)),
+               std::wstring(L"C:\\models\\a long model name.ifc"),
+               "the label's hint is its tooltip");
     int gridWidth = form->Grid->Width();
     RECT outer{};
     GetWindowRect(main, &outer);

@@ -107,7 +107,8 @@ void CheckWindowState() {
     Check((os::WindowStyle(window) & WS_VISIBLE) == 0, "a hidden window's style lacks WS_VISIBLE");
     ShowWindow(window, SW_SHOW);
     Check((os::WindowStyle(window) & WS_VISIBLE) != 0, "a shown window's style has WS_VISIBLE");
-    Check((os::WindowStyle(window) & WS_CAPTION) == WS_CAPTION, "the other style bits come along");
+    CheckEqual(os::WindowStyle(window) & WS_CAPTION, static_cast<std::uint32_t>(WS_CAPTION),
+               "the other style bits come along");
     ShowWindow(window, SW_MINIMIZE);
     Check((os::WindowStyle(window) & WS_VISIBLE) != 0, "a minimised window keeps WS_VISIBLE");
     ShowWindow(window, SW_RESTORE);

@@ -79,7 +79,7 @@ int wmain() {
     hostkit::LoadedPlugin plugin =
         hostkit::LoadPlugin(ProgramFolder() + L"\\LumavarDoc.dll", kHandle, hostWindow);
     Check(plugin.Module != nullptr, "the plug-in loads");
-    Check(hostkit::Host().Buttons.size() == 1, "the plug-in made its button");
+    CheckEqual(hostkit::Host().Buttons.size(), std::size_t{1}, "the plug-in made its button");
     if (plugin.Module == nullptr || hostkit::Host().Buttons.size() != 1) {
         return Summary();
     }
@@ -114,13 +114,13 @@ int wmain() {
     CheckEqual(state.FixedRows, 1, "the header row is fixed");
     CheckEqual(Cell(grid, 2, 0), std::wstring(L"Document"), "the header texts are the language's");
     std::vector<Row> rows = GridRows(grid);
-    Check(rows == std::vector<Row>{kWallRow, kSlabRow},
-          "the wall's rows: its own name and the storey's description" + Describe(rows));
+    CheckEqual(rows, std::vector<Row>{kWallRow, kSlabRow},
+               "the wall's rows: its own name and the storey's description");
 
     hostkit::ChangeSelection({30});
     rows = GridRows(grid);
-    Check(rows == std::vector<Row>{kSlabRow, kWindowRow},
-          "a new selection lists the window's rows" + Describe(rows));
+    CheckEqual(rows, std::vector<Row>{kSlabRow, kWindowRow},
+               "a new selection lists the window's rows");
     CheckEqual(hostkit::Host().CountOf("get_all_objects_id") > 0, true,
                "the window asked for the whole model's id");
 
@@ -166,8 +166,8 @@ int wmain() {
     GetWindowRect(again, &second);
     Check(EqualRect(&second, &place) != 0, "the new window takes the closed one's place and size");
     rows = GridRows(Child(again, L"", L"LumavarGrid"));
-    Check(rows == std::vector<Row>{kWallRow, kSlabRow},
-          "a new window reads the current selection" + Describe(rows));
+    CheckEqual(rows, std::vector<Row>{kWallRow, kSlabRow},
+               "a new window reads the current selection");
 
     hostkit::UnloadPlugin(plugin);
     Check(!IsWindow(again), "the unload deletes the window that still exists");

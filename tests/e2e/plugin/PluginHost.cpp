@@ -101,7 +101,7 @@ void CheckLoad(const hostkit::LoadedPlugin& plugin) {
     CheckEqual(LanguageFilesTried(), std::vector<std::wstring>{data + L"lang.es +"},
                "the language file of the host's code is loaded");
     const hostkit::HostState& host = hostkit::Host();
-    Check(host.Buttons.size() == 1, "the plug-in made its button");
+    CheckEqual(host.Buttons.size(), std::size_t{1}, "the plug-in made its button");
     if (host.Buttons.size() != 1) {
         return;
     }
@@ -132,15 +132,14 @@ void CheckSelectionAndDocuments(const Files& f, const Window& w) {
     const Row wall{L"Nombre", L"W-1", f.directMarker, L"Programa"};
     const Row slab{L"Descripción", L"F-2", kRelativeMarker, L"Programa"};
     std::vector<Row> rows = GridRows(w.grid);
-    Check(rows == std::vector<Row>{wall, slab},
-          "the wall lists its own name's row and its storey's description's" + Describe(rows));
+    CheckEqual(rows, std::vector<Row>{wall, slab},
+               "the wall lists its own name's row and its storey's description's");
 
     hostkit::ChangeSelection({30, 40});
     rows = GridRows(w.grid);
     const Row door{L"Nombre", L"Puerta", L"puerta.dwg", L"DWG"};
-    Check(
-        rows == std::vector<Row>{slab, door},
-        "a selection of two elements lists their rows, the match case-sensitive" + Describe(rows));
+    CheckEqual(rows, std::vector<Row>{slab, door},
+               "a selection of two elements lists their rows, the match case-sensitive");
 
     hostkit::ChangeSelection({10});
     Pump(300);
@@ -271,8 +270,8 @@ void CheckColumnChooser(const Files& f, const Window& w) {
     Check(Child(w.main, L"chosen.xlsx", L"Static") != nullptr, "the workbook label names it");
     hostkit::ChangeSelection({20});
     const std::vector<Row> rows = GridRows(w.grid);
-    Check(rows == std::vector<Row>{{L"Nombre", L"Planta", L"planta.pdf", L"PDF"}},
-          "the next selection lists the chosen workbook's rows" + Describe(rows));
+    CheckEqual(rows, std::vector<Row>{{L"Nombre", L"Planta", L"planta.pdf", L"PDF"}},
+               "the next selection lists the chosen workbook's rows");
 }
 
 void CheckAbout(const Files& f, const Window& w, HWND hostWindow) {

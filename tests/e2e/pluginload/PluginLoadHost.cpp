@@ -130,7 +130,7 @@ void CheckLoad(const Road& road, HWND window) {
     CheckEqual(tried, expectedTried, road.name + ": the language files asked for");
     CheckEqual(results, road.results, road.name + ": what the host could load");
 
-    Check(host.Buttons.size() == 1, road.name + ": one button");
+    CheckEqual(host.Buttons.size(), std::size_t{1}, road.name + ": one button");
     if (host.Buttons.size() == 1) {
         const hostkit::Button& button = host.Buttons[0];
         Check(button.Callback != nullptr, road.name + ": the button has its callback");

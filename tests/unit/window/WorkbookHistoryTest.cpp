@@ -1,9 +1,9 @@
 #include <filesystem>
 
+#include "history/WorkbookHistory.h"
 #include "host/Exports.h"
 #include "platform/rtl/IniFile.h"
 #include "window/MainWindowFixture.h"
-#include "window/WorkbookHistory.h"
 
 namespace {
 

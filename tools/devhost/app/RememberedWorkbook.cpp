@@ -1,57 +1,54 @@
 #include "app/RememberedWorkbook.h"
 
-#include <vector>
+#include <memory>
 
+#include "common/DatosDoc.h"
+#include "history/WorkbookHistory.h"
 #include "platform/rtl/FileSystem.h"
 #include "platform/rtl/IniFile.h"
 
 namespace devhost {
 namespace {
 
-constexpr int kHistorySize = 5;
-
-UnicodeString Section(int number) {
-    return u"History" + IntToStr(number);
-}
+// The history's entries as read from the file, freed with it.
+struct ReadHistory {
+    history::Slots slots{};
+    ReadHistory() = default;
+    ReadHistory(const ReadHistory&) = delete;
+    ReadHistory& operator=(const ReadHistory&) = delete;
+    ~ReadHistory() { history::Clear(slots); }
+};
 
 }  // namespace
 
 UnicodeString PluginSettingsFile(const UnicodeString& commonAppData,
                                  const UnicodeString& pluginName) {
-    return commonAppData + u"\\" + pluginName + u"\\" + pluginName + u".ini";
+    return history::SettingsFile(commonAppData + u"\\" + pluginName, pluginName);
 }
 
+// What the plug-in does in two steps: the model's load moves its entry to the front, and the
+// confirmed choice updates that entry or goes in front as a new one.
 void RememberWorkbook(const UnicodeString& settingsFile, const RememberedWorkbook& entry) {
     UnicodeString folder = FolderWithSeparator(settingsFile);
     if (!folder.empty() && !FolderExists(folder)) {
         MakeFolder(folder.substr(0, folder.size() - 1));
     }
     TIniFile ini(settingsFile);
-    std::vector<RememberedWorkbook> history{entry};
-    for (int number = 1; number <= kHistorySize; ++number) {
-        RememberedWorkbook old;
-        old.Ifc = ini.ReadString(Section(number), u"Ifc", u"");
-        if (old.Ifc.empty()) {
-            break;
-        }
-        if (old.Ifc == entry.Ifc) {
-            continue;
-        }
-        old.Excel = ini.ReadString(Section(number), u"Excel", u"");
-        old.Value = ini.ReadInteger(Section(number), u"Value", -1);
-        old.Doc = ini.ReadInteger(Section(number), u"Doc", -1);
-        old.Type = ini.ReadInteger(Section(number), u"Type", -1);
-        history.push_back(old);
+    ReadHistory read;
+    history::Load(read.slots, ini);
+    const int slot = history::Find(read.slots, entry.Ifc);
+    if (slot >= 0) {
+        history::MoveToFront(read.slots, slot);
+    } else {
+        history::Push(read.slots, std::make_unique<DatosDoc>());
     }
-    for (int number = 1; number <= kHistorySize && number <= static_cast<int>(history.size());
-         ++number) {
-        const RememberedWorkbook& item = history[static_cast<std::size_t>(number - 1)];
-        ini.WriteString(Section(number), u"Ifc", item.Ifc);
-        ini.WriteString(Section(number), u"Excel", item.Excel);
-        ini.WriteInteger(Section(number), u"Value", item.Value);
-        ini.WriteInteger(Section(number), u"Doc", item.Doc);
-        ini.WriteInteger(Section(number), u"Type", item.Type);
-    }
+    DatosDoc& front = *read.slots[0];
+    front.Ifc = entry.Ifc;
+    front.Excel = entry.Excel;
+    front.Value = entry.Value;
+    front.Doc = entry.Doc;
+    front.Type = entry.Type;
+    history::Save(read.slots, ini);
 }
 
 }  // namespace devhost

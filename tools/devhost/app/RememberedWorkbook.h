@@ -19,10 +19,10 @@ struct RememberedWorkbook {
 UnicodeString PluginSettingsFile(const UnicodeString& commonAppData,
                                  const UnicodeString& pluginName);
 
-// Puts the entry first in the history of the settings file (sections History1 to History5),
-// drops an older entry of the same model and keeps five at most, as the plug-in does when its
-// user confirms a workbook. Creates the settings folder when it is missing; raises
-// EIniFileException when the file cannot be written.
+// Puts the entry first in the history of the settings file, as the plug-in does when the model
+// is loaded and its user confirms a workbook: the model's entry moves to the front and takes the
+// choice, or a new one goes in front and the fifth drops out. Creates the settings folder when it
+// is missing; raises EIniFileException when the file cannot be written.
 void RememberWorkbook(const UnicodeString& settingsFile, const RememberedWorkbook& entry);
 
 }  // namespace devhost

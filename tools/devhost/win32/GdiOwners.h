@@ -4,10 +4,8 @@
 
 #include <commctrl.h>
 
-#include <cstdint>
-
+#include "hostkit/win32/ScreenCapture.h"
 #include "platform/rtl/win32/WinHandle.h"
-#include "platform/ui/win32/GdiHandles.h"
 
 namespace devhost {
 
@@ -15,11 +13,8 @@ inline void DestroyImageList(HIMAGELIST list) {
     ImageList_Destroy(list);
 }
 
-using UniqueBitmap = win::UniqueHandle<HBITMAP, win::DeleteGdiObject, nullptr>;
+using hostkit::CreatePixelBitmap;
+using hostkit::UniqueBitmap;
 using UniqueImageList = win::UniqueHandle<HIMAGELIST, DestroyImageList, nullptr>;
-
-// A bitmap of 32-bit pixels (0x00RRGGBB, top row first) that the caller reads or writes
-// through `pixels`; none when the system cannot make it.
-UniqueBitmap CreatePixelBitmap(int width, int height, std::uint32_t*& pixels);
 
 }  // namespace devhost

@@ -1,4 +1,4 @@
-#include "window/WorkbookHistory.h"
+#include "history/WorkbookHistory.h"
 
 namespace history {
 namespace {
@@ -79,6 +79,10 @@ void Save(const Slots& slots, TIniFile& ini) {
         ini.WriteInteger(section, u"Doc", entry.Doc);
         ini.WriteInteger(section, u"Type", entry.Type);
     }
+}
+
+UnicodeString SettingsFile(const UnicodeString& settingsFolder, const UnicodeString& pluginName) {
+    return settingsFolder + u"\\" + pluginName + u".ini";
 }
 
 }  // namespace history

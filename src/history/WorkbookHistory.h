@@ -7,7 +7,8 @@
 
 // The workbook history: for each of the last models, the workbook and columns used with it, the
 // most recent in slot 0. The entries fill the first slots and the slots after them are none;
-// every operation here keeps that order. The main window holds the slots and owns the entries.
+// every operation here keeps that order. The main window holds the slots and owns the entries;
+// the development host writes the plug-in's history through them too.
 namespace history {
 
 inline constexpr int kSlots = 5;
@@ -28,5 +29,8 @@ void Clear(Slots& slots);
 void Load(Slots& slots, TIniFile& ini);
 // Writes the entries from History1 on; sections after the last one written keep what they hold.
 void Save(const Slots& slots, TIniFile& ini);
+
+// The settings ini in the plug-in's settings folder, named after the plug-in.
+UnicodeString SettingsFile(const UnicodeString& settingsFolder, const UnicodeString& pluginName);
 
 }  // namespace history
