@@ -10,10 +10,11 @@ namespace {
 
 // The host's language first; English only when the host could not load that file.
 void LoadLanguageTexts() {
-    UnicodeString path = DataFolderPath + u"lang." + TextOrEmpty(Host::get_language(PluginHandle));
-    if (!Host::load_texts(PluginHandle, path.c_str())) {
+    UnicodeString path =
+        DataFolderPath + u"lang." + TextOrEmpty(hostapi::get_language(PluginHandle));
+    if (!hostapi::load_texts(PluginHandle, path.c_str())) {
         UnicodeString english = DataFolderPath + u"lang.en";
-        Host::load_texts(PluginHandle, english.c_str());
+        hostapi::load_texts(PluginHandle, english.c_str());
     }
 }
 
@@ -35,9 +36,9 @@ void LoadPlugin(std::int32_t handle, WindowHandle hostWindow) {
     HostWindow = hostWindow;
     LoadLanguageTexts();
     // The host keeps its language texts alive until the unload, so the pointer is kept as is.
-    PluginInfoCopy.Description = Host::get_text(PluginHandle, "DLLDescript");
-    ButtonId button = Host::create_button(PluginHandle, 0, ShowMainWindow);
-    Host::set_button_text(PluginHandle, button, PluginInfoCopy.Name, PluginInfoCopy.Description);
+    PluginInfoCopy.Description = hostapi::get_text(PluginHandle, "DLLDescript");
+    ButtonId button = hostapi::create_button(PluginHandle, 0, ShowMainWindow);
+    hostapi::set_button_text(PluginHandle, button, PluginInfoCopy.Name, PluginInfoCopy.Description);
 
     // Without a common application data folder nothing is written rather than a folder put at
     // the root of whatever drive is current; the button then has no pictures.
@@ -45,13 +46,13 @@ void LoadPlugin(std::int32_t handle, WindowHandle hostWindow) {
     if (!folder.empty()) {
         folder += u"\\";
         UnicodeString large = WriteButtonImage(folder, u"LOGOTIPO", u"LumavarDoc.png");
-        Host::set_button_image(PluginHandle, button, large.c_str());
+        hostapi::set_button_image(PluginHandle, button, large.c_str());
         UnicodeString little = WriteButtonImage(folder, u"MINILOGO", u"LumavarDocSmall.png");
-        Host::set_button_small_image(PluginHandle, button, little.c_str());
+        hostapi::set_button_small_image(PluginHandle, button, little.c_str());
     }
 
-    Host::on_model_load(PluginHandle, OnModelLoaded);
-    Host::on_selection_change(PluginHandle, OnSelectionChanged);
+    hostapi::on_model_load(PluginHandle, OnModelLoaded);
+    hostapi::on_selection_change(PluginHandle, OnSelectionChanged);
 }
 
 }  // namespace

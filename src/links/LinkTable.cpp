@@ -50,7 +50,7 @@ void LoadLinkTable(const DatosDoc* entry, const char16_t* caption) {
 
     if (!FileExists(entry->Excel)) {
         UnicodeString message =
-            FormatWithPath(Host::get_text(PluginHandle, "NoExcel"), entry->Excel);
+            FormatWithPath(hostapi::get_text(PluginHandle, "NoExcel"), entry->Excel);
         Application->MessageBox(message.c_str(), caption, MB_OK);
         return;
     }

@@ -40,8 +40,8 @@ void TVentLumavar::BtTodoParteClick(TObject*) {
     const TBitmap glyph = TakeModeLooks();
     if (AllDocumentsMode) {
         FillAllDocuments();
-        Host::select(PluginHandle, AllObjectsId, false);
-        Host::invalidate(PluginHandle);
+        hostapi::select(PluginHandle, AllObjectsId, false);
+        hostapi::invalidate(PluginHandle);
     }
     RefreshSelection();
     BtTodoParte->SetGlyph(&glyph);
@@ -82,20 +82,20 @@ void TVentLumavar::GrdDocsSelectCell(TObject*, int, int ARow, bool&) {
     UnicodeString key = GrdDocs->Cells(kTextColumn, ARow);
     os::CharUpperBuff(key);
     FreeSelection();
-    const std::int32_t count = Host::get_all_objects(PluginHandle, nullptr, 0);
+    const std::int32_t count = hostapi::get_all_objects(PluginHandle, nullptr, 0);
     if (count <= 0) {
         return;
     }
-    Host::select(PluginHandle, AllObjectsId, false);
-    FetchElements(&Host::get_all_objects, count);
+    hostapi::select(PluginHandle, AllObjectsId, false);
+    FetchElements(&hostapi::get_all_objects, count);
     // A host may run the selection callback inside select, and its refresh frees and refills
     // the window's arrays: the walk keeps copies of its own.
     const std::vector<ObjectId> ids(SelectedIds.get(), SelectedIds.get() + count);
     const std::vector<ObjectInfo> infos(SelectedInfos.get(), SelectedInfos.get() + count);
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (ElementHolds(infos[i], key)) {
-            Host::select(PluginHandle, ids[i], true);
+            hostapi::select(PluginHandle, ids[i], true);
         }
     }
-    Host::invalidate(PluginHandle);
+    hostapi::invalidate(PluginHandle);
 }

@@ -9,7 +9,7 @@
 
 // The help of the host's language, else the English one; the message names the English file.
 void TVentLumavar::BtAyudaClick(TObject*) {
-    const UnicodeString language = TextOrEmpty(Host::get_language(PluginHandle));
+    const UnicodeString language = TextOrEmpty(hostapi::get_language(PluginHandle));
     if (OpenWithShell(DataFolderPath + u"help_" + language + u".pdf")) {
         return;
     }
@@ -18,7 +18,7 @@ void TVentLumavar::BtAyudaClick(TObject*) {
         return;
     }
     const UnicodeString message =
-        FormatWithPath(Host::get_text(PluginHandle, "CannotOpen"), english);
+        FormatWithPath(hostapi::get_text(PluginHandle, "CannotOpen"), english);
     Application->MessageBox(message.c_str(), Caption().c_str(), MB_OK);
 }
 

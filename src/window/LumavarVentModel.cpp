@@ -7,7 +7,7 @@
 // Shows the model that the host loaded and reloads the workbook that the history remembers for
 // it; a host without a model path only makes the window forget the path.
 void TVentLumavar::RefreshModel() {
-    IfcPath = TextOrEmpty(Host::get_loaded_ifc_path(PluginHandle));
+    IfcPath = TextOrEmpty(hostapi::get_loaded_ifc_path(PluginHandle));
     if (IfcPath.empty()) {
         return;
     }
@@ -38,5 +38,5 @@ void TVentLumavar::RefreshModel() {
     if (AllDocumentsMode && ValExcel->Caption() != u"-") {
         FillAllDocuments();
     }
-    AllObjectsId = Host::get_all_objects_id(PluginHandle);
+    AllObjectsId = hostapi::get_all_objects_id(PluginHandle);
 }

@@ -54,9 +54,9 @@ bool WorkbookShown(const TLabel& workbookLabel) {
 
 void TVentLumavar::RefreshSelection() {
     FreeSelection();
-    const std::int32_t count = Host::get_selected(PluginHandle, nullptr, 0);
+    const std::int32_t count = hostapi::get_selected(PluginHandle, nullptr, 0);
     if (count > 0) {
-        FetchElements(&Host::get_selected, count);
+        FetchElements(&hostapi::get_selected, count);
     }
     ValEntSelec->SetCaption(IntToStr(count));
     if (AllDocumentsMode) {
@@ -71,7 +71,7 @@ void TVentLumavar::FetchElements(ElementList list, std::int32_t count) {
     SelectedIds.Allocate(count);
     list(PluginHandle, SelectedIds, count);
     SelectedInfos.Allocate(count);
-    Host::get_object_info(PluginHandle, SelectedIds, SelectedInfos, count);
+    hostapi::get_object_info(PluginHandle, SelectedIds, SelectedInfos, count);
 }
 
 void TVentLumavar::FreeSelection() {
@@ -126,7 +126,7 @@ bool TVentLumavar::MatchElement(const ObjectInfo& info, const ColExcel& L, ValCo
         }
         ObjectInfo& parent = ancestors[level % 2];
         parent = ObjectInfo{};
-        Host::get_object_info(PluginHandle, &current->ParentId, &parent, 1);
+        hostapi::get_object_info(PluginHandle, &current->ParentId, &parent, 1);
         current = &parent;
     }
 }

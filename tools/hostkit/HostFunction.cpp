@@ -6,10 +6,10 @@ namespace hostkit {
 namespace {
 
 constexpr std::array<std::string_view, kHostFunctionCount> kNames = {
-    "get_all_objects_id",  "select",          "invalidate",          "get_all_objects",
-    "get_selected",        "get_object_info", "get_loaded_ifc_path", "on_model_load",
-    "on_selection_change", "get_language",    "load_texts",          "get_text",
-    "create_button",       "set_button_text", "set_button_image",    "set_button_small_image"};
+#define HOSTKIT_NAME(result, name, parameters, arguments) #name,
+    LUMAVAR_HOST_FUNCTIONS(HOSTKIT_NAME)
+#undef HOSTKIT_NAME
+};
 
 }  // namespace
 

@@ -4,28 +4,20 @@
 #include <optional>
 #include <string_view>
 
+#include "common/HostFunctions.h"
+
 namespace hostkit {
 
-// The sixteen functions that a host exports for the plug-in.
+// The functions that a host exports for the plug-in (common/HostFunctions.h), by their names.
 enum class HostFunction {
-    GetAllObjectsId,
-    Select,
-    Invalidate,
-    GetAllObjects,
-    GetSelected,
-    GetObjectInfo,
-    GetLoadedIfcPath,
-    OnModelLoad,
-    OnSelectionChange,
-    GetLanguage,
-    LoadTexts,
-    GetText,
-    CreateButton,
-    SetButtonText,
-    SetButtonImage,
-    SetButtonSmallImage,
+#define HOSTKIT_ENUMERATOR(result, name, parameters, arguments) name,
+    LUMAVAR_HOST_FUNCTIONS(HOSTKIT_ENUMERATOR)
+#undef HOSTKIT_ENUMERATOR
 };
-inline constexpr std::size_t kHostFunctionCount = 16;
+
+#define HOSTKIT_ONE(result, name, parameters, arguments) +1
+inline constexpr std::size_t kHostFunctionCount = 0 LUMAVAR_HOST_FUNCTIONS(HOSTKIT_ONE);
+#undef HOSTKIT_ONE
 
 // The name that the host exports the function by, such as "get_all_objects_id".
 std::string_view NameOf(HostFunction function);

@@ -25,80 +25,83 @@ std::vector<WrapperCase> Wrappers() {
     auto pointer = [](const void* p) { return static_cast<std::int64_t>(p != nullptr); };
     return {
         {"get_all_objects_id",
-         [] { return std::int64_t(Host::get_all_objects_id(kHandle)); },
+         [] { return std::int64_t(hostapi::get_all_objects_id(kHandle)); },
          0,
          {}},
         {"select",
          [] {
-             Host::select(kHandle, 0x1122334455667788ULL, true);
+             hostapi::select(kHandle, 0x1122334455667788ULL, true);
              return std::int64_t(0);
          },
          0,
          {0x1122334455667788LL, 1}},
         {"invalidate",
          [] {
-             Host::invalidate(kHandle);
+             hostapi::invalidate(kHandle);
              return std::int64_t(0);
          },
          0,
          {}},
         {"get_all_objects",
-         [] { return std::int64_t(Host::get_all_objects(kHandle, ids, 3)); },
+         [] { return std::int64_t(hostapi::get_all_objects(kHandle, ids, 3)); },
          0,
          {3}},
         {"get_selected",
-         [] { return std::int64_t(Host::get_selected(kHandle, nullptr, 0)); },
+         [] { return std::int64_t(hostapi::get_selected(kHandle, nullptr, 0)); },
          0,
          {0}},
         {"get_object_info",
          [] {
-             Host::get_object_info(kHandle, ids, infos, 2);
+             hostapi::get_object_info(kHandle, ids, infos, 2);
              return std::int64_t(0);
          },
          0,
          {2}},
-        {"get_loaded_ifc_path", [=] { return pointer(Host::get_loaded_ifc_path(kHandle)); }, 0, {}},
+        {"get_loaded_ifc_path",
+         [=] { return pointer(hostapi::get_loaded_ifc_path(kHandle)); },
+         0,
+         {}},
         {"on_model_load",
          [] {
-             Host::on_model_load(kHandle, ButtonClicked);
+             hostapi::on_model_load(kHandle, ButtonClicked);
              return std::int64_t(0);
          },
          0,
          {}},
         {"on_selection_change",
          [] {
-             Host::on_selection_change(kHandle, ButtonClicked);
+             hostapi::on_selection_change(kHandle, ButtonClicked);
              return std::int64_t(0);
          },
          0,
          {}},
-        {"get_language", [=] { return pointer(Host::get_language(kHandle)); }, 0, {}},
+        {"get_language", [=] { return pointer(hostapi::get_language(kHandle)); }, 0, {}},
         {"load_texts",
-         [] { return std::int64_t(Host::load_texts(kHandle, u"C:\\d\\lang.es")); },
+         [] { return std::int64_t(hostapi::load_texts(kHandle, u"C:\\d\\lang.es")); },
          0,
          {1}},
-        {"get_text", [=] { return pointer(Host::get_text(kHandle, "IFCFile")); }, 0, {}},
+        {"get_text", [=] { return pointer(hostapi::get_text(kHandle, "IFCFile")); }, 0, {}},
         {"create_button",
-         [] { return std::int64_t(Host::create_button(kHandle, 0, ButtonClicked)); },
+         [] { return std::int64_t(hostapi::create_button(kHandle, 0, ButtonClicked)); },
          0,
          {0}},
         {"set_button_text",
          [] {
-             Host::set_button_text(kHandle, 5, u"LumavarDoc", u"Documents");
+             hostapi::set_button_text(kHandle, 5, u"LumavarDoc", u"Documents");
              return std::int64_t(0);
          },
          0,
          {5}},
         {"set_button_image",
          [] {
-             Host::set_button_image(kHandle, 5, u"C:\\s\\a.png");
+             hostapi::set_button_image(kHandle, 5, u"C:\\s\\a.png");
              return std::int64_t(0);
          },
          0,
          {5}},
         {"set_button_small_image",
          [] {
-             Host::set_button_small_image(kHandle, 5, u"C:\\s\\b.png");
+             hostapi::set_button_small_image(kHandle, 5, u"C:\\s\\b.png");
              return std::int64_t(0);
          },
          0,
@@ -133,25 +136,25 @@ TEST_F(HostBinding, PresentFunctionGetsTheHandleFirstAndTheArgumentsUnchanged) {
 
 TEST_F(HostBinding, PresentFunctionResultsComeBackUnchanged) {
     BindHostApi();
-    EXPECT_EQ(Host::get_all_objects_id(kHandle), 99u);
-    EXPECT_EQ(Host::get_all_objects(kHandle, ids, 3), 2);
+    EXPECT_EQ(hostapi::get_all_objects_id(kHandle), 99u);
+    EXPECT_EQ(hostapi::get_all_objects(kHandle, ids, 3), 2);
     EXPECT_EQ(ids[0], 10u);
     EXPECT_EQ(ids[1], 11u);
-    EXPECT_EQ(std::u16string(Host::get_text(kHandle, "IFCFile")), u"IFC file");
-    EXPECT_EQ(Host::get_text(kHandle, "Missing"), nullptr);
-    EXPECT_EQ(std::u16string(Host::get_language(kHandle)), u"es");
-    EXPECT_TRUE(Host::load_texts(kHandle, u"x"));
-    EXPECT_EQ(Host::create_button(kHandle, 0, ButtonClicked), 42);
+    EXPECT_EQ(std::u16string(hostapi::get_text(kHandle, "IFCFile")), u"IFC file");
+    EXPECT_EQ(hostapi::get_text(kHandle, "Missing"), nullptr);
+    EXPECT_EQ(std::u16string(hostapi::get_language(kHandle)), u"es");
+    EXPECT_TRUE(hostapi::load_texts(kHandle, u"x"));
+    EXPECT_EQ(hostapi::create_button(kHandle, 0, ButtonClicked), 42);
     ASSERT_EQ(host.Buttons.size(), 1u);
     EXPECT_EQ(host.Buttons[0].Callback, &ButtonClicked);
     EXPECT_EQ(host.Calls.back().Texts, std::vector<std::u16string>{});
 
-    Host::set_button_text(kHandle, 5, u"LumavarDoc", nullptr);
+    hostapi::set_button_text(kHandle, 5, u"LumavarDoc", nullptr);
     EXPECT_EQ(host.Calls.back().Texts, (std::vector<std::u16string>{u"LumavarDoc", u"<none>"}));
 
     ObjectId one = 11;
     ObjectInfo info{};
-    Host::get_object_info(kHandle, &one, &info, 1);
+    hostapi::get_object_info(kHandle, &one, &info, 1);
     EXPECT_EQ(host.Calls.back().Buffer, &one);
     EXPECT_EQ(std::u16string(info.Name), u"Door");
     EXPECT_EQ(info.ParentId, 10u);
@@ -175,7 +178,7 @@ TEST_F(HostBinding, OneMissingFunctionLeavesTheOthersBound) {
     BindHostApi();
     EXPECT_EQ(HostApi.get_text, nullptr);
     EXPECT_NE(HostApi.get_language, nullptr);
-    EXPECT_EQ(Host::get_text(kHandle, "IFCFile"), nullptr);
+    EXPECT_EQ(hostapi::get_text(kHandle, "IFCFile"), nullptr);
     EXPECT_EQ(host.CallNames(), std::vector<std::string>{});
 }
 
@@ -183,14 +186,30 @@ TEST_F(HostBinding, SecondBindingLooksNothingUpAndKeepsTheSlots) {
     BindHostApi();
     EXPECT_TRUE(HostApiBound);
     HostApiSlots first = HostApi;
-    int lookups = os::standin::MainModuleExportLookups();
+    const std::size_t lookups = os::standin::MainModuleExportLookups().size();
 
     host.Lack("get_text");
     BindHostApi();
 
-    EXPECT_EQ(os::standin::MainModuleExportLookups(), lookups);
+    EXPECT_EQ(os::standin::MainModuleExportLookups().size(), lookups);
     EXPECT_EQ(HostApi.get_text, first.get_text);
     EXPECT_NE(HostApi.get_text, nullptr);
+}
+
+// The host's executable exports exactly these names: one misspelt or bound out of turn would
+// leave a real host's function unbound while the host kit, made from the same table, still agrees.
+TEST_F(HostBinding, LooksEachNameUpOnceInTheHostsOrder) {
+    const std::vector<std::string>& lookups = os::standin::MainModuleExportLookups();
+    const std::size_t before = lookups.size();
+    BindHostApi();
+    const std::vector<std::string> bound(lookups.begin() + static_cast<std::ptrdiff_t>(before),
+                                         lookups.end());
+    EXPECT_EQ(bound,
+              (std::vector<std::string>{
+                  "get_all_objects_id", "select", "invalidate", "get_all_objects", "get_selected",
+                  "get_object_info", "get_loaded_ifc_path", "on_model_load", "on_selection_change",
+                  "get_language", "load_texts", "get_text", "create_button", "set_button_text",
+                  "set_button_image", "set_button_small_image"}));
 }
 
 TEST_F(HostBinding, OnlyTheExecutablesOwnExportsCount) {

@@ -12,7 +12,7 @@
 #include "app/HostOptions.h"
 #include "platform/rtl/UnicodeString.h"
 #include "win32/Commands.h"
-#include "win32/HostWindow.h"
+#include "win32/DevHostWindow.h"
 #include "win32/ScriptRunner.h"
 #include "win32/Settings.h"
 
@@ -56,7 +56,7 @@ int RunHost(HINSTANCE instance, const devhost::HostOptions& options) {
     std::wstring language = options.Language
                                 ? std::wstring(options.Language->begin(), options.Language->end())
                                 : devhost::SavedLanguage();
-    devhost::HostWindow host(instance, language.empty() ? L"en" : language);
+    devhost::DevHostWindow host(instance, language.empty() ? L"en" : language);
     if (!host.Create(options.Maximized)) {
         Tell("The development host's window cannot be created.\n", MB_ICONERROR);
         return 3;

@@ -65,7 +65,7 @@ bool TimeReached(DWORD now, DWORD at) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(HostWindow& host, const HostOptions& options)
+ScriptRunner::ScriptRunner(DevHostWindow& host, const HostOptions& options)
     : host_(host), steps_(options.Steps), closeDialogs_(options.CloseDialogs) {
     if (options.LogPath) {
         log_.reset(_wfopen(Wide(*options.LogPath).c_str(), L"wb"));

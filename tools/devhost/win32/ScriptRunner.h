@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/HostOptions.h"
-#include "win32/HostWindow.h"
+#include "win32/DevHostWindow.h"
 
 namespace devhost {
 
@@ -18,7 +18,7 @@ namespace devhost {
 // While steps remain it may close the dialogs that open, logging what each said.
 class ScriptRunner {
 public:
-    ScriptRunner(HostWindow& host, const HostOptions& options);
+    ScriptRunner(DevHostWindow& host, const HostOptions& options);
     ~ScriptRunner();
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
@@ -38,7 +38,7 @@ private:
         void operator()(FILE* file) const { std::fclose(file); }
     };
 
-    HostWindow& host_;
+    DevHostWindow& host_;
     std::vector<Step> steps_;
     bool closeDialogs_;
     std::unique_ptr<FILE, FileCloser> log_;

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/os/portable/SystemStandIn.h"
 
@@ -15,7 +16,10 @@ std::set<std::string>& HiddenExports() {
     return names;
 }
 
-int lookups = 0;
+std::vector<std::string>& Lookups() {
+    static std::vector<std::string> names;
+    return names;
+}
 
 // The executable's own load address, known through a function that is linked into it.
 const void* MainModuleBase() {
@@ -29,7 +33,7 @@ const void* MainModuleBase() {
 }  // namespace
 
 void* FindMainModuleExport(const char* name) {
-    ++lookups;
+    Lookups().push_back(name);
     if (HiddenExports().count(name) != 0) {
         return nullptr;
     }
@@ -56,8 +60,8 @@ void HideMainModuleExport(const std::string& name) {
 void ShowAllMainModuleExports() {
     HiddenExports().clear();
 }
-int MainModuleExportLookups() {
-    return lookups;
+const std::vector<std::string>& MainModuleExportLookups() {
+    return Lookups();
 }
 
 }  // namespace standin

@@ -13,10 +13,10 @@
 namespace os::standin {
 
 // The host functions that the test executable exports can be hidden one by one, as if the host
-// lacked them.
+// lacked them. Every name looked up since the process began is kept, in order.
 void HideMainModuleExport(const std::string& name);
 void ShowAllMainModuleExports();
-int MainModuleExportLookups();
+const std::vector<std::string>& MainModuleExportLookups();
 
 // The full file name that GetModuleFileNameW gives for the plug-in's module.
 void SetModuleFileName(const UnicodeString& path);

@@ -1,4 +1,4 @@
-#include "win32/HostWindow.h"
+#include "win32/DevHostWindow.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
@@ -94,17 +94,17 @@ private:
 
 }  // namespace
 
-HostWindow::HostWindow(HINSTANCE instance, std::wstring language)
+DevHostWindow::DevHostWindow(HINSTANCE instance, std::wstring language)
     : instance_(instance), language_(std::move(language)) {}
 
-HostWindow::~HostWindow() {
+DevHostWindow::~DevHostWindow() {
     ForgetPlugin();
 }
 
-bool HostWindow::Create(bool maximized) {
+bool DevHostWindow::Create(bool maximized) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &HostWindow::WindowProc;
+    windowClass.lpfnWndProc = &DevHostWindow::WindowProc;
     windowClass.hInstance = instance_;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
@@ -126,7 +126,7 @@ bool HostWindow::Create(bool maximized) {
     return true;
 }
 
-void HostWindow::HookHost() {
+void DevHostWindow::HookHost() {
     hostkit::HostState& host = hostkit::Host();
     host.Language = U16(language_);
     host.OnSelectionChangedByPlugin = [this] {
@@ -149,7 +149,7 @@ void HostWindow::HookHost() {
     };
 }
 
-bool HostWindow::LoadPlugin(const std::wstring& dllPath) {
+bool DevHostWindow::LoadPlugin(const std::wstring& dllPath) {
     plugin_ = hostkit::LoadPlugin(dllPath, kPluginHandle, window_);
     if (!PluginLoaded()) {
         ShowMessage(L"The plug-in " + dllPath +
@@ -162,7 +162,7 @@ bool HostWindow::LoadPlugin(const std::wstring& dllPath) {
     return PluginLoaded();
 }
 
-void HostWindow::ForgetPlugin() {
+void DevHostWindow::ForgetPlugin() {
     hostkit::UnloadPlugin(plugin_);
     // Nothing of the plug-in may be called once its DLL is gone.
     hostkit::HostState& host = hostkit::Host();
@@ -175,13 +175,13 @@ void HostWindow::ForgetPlugin() {
     host.Model = nullptr;
 }
 
-std::u16string HostWindow::PluginName() const {
+std::u16string DevHostWindow::PluginName() const {
     const char16_t* name = PluginLoaded() ? plugin_.Info.Name : nullptr;
     return name && *name ? std::u16string(name) : u"LumavarDoc";
 }
 
-bool HostWindow::OpenModel(const std::wstring& path,
-                           const std::optional<RememberedWorkbook>& workbook) {
+bool DevHostWindow::OpenModel(const std::wstring& path,
+                              const std::optional<RememberedWorkbook>& workbook) {
     std::wstring full = FullPath(path);
     std::unique_ptr<ifc::Model> model;
     try {
@@ -222,7 +222,7 @@ bool HostWindow::OpenModel(const std::wstring& path,
     return true;
 }
 
-bool HostWindow::ClickPluginButton(std::size_t index) {
+bool DevHostWindow::ClickPluginButton(std::size_t index) {
     const std::vector<hostkit::Button>& buttons = hostkit::Host().Buttons;
     if (index >= buttons.size() || buttons[index].Callback == nullptr) {
         return false;
@@ -232,7 +232,7 @@ bool HostWindow::ClickPluginButton(std::size_t index) {
     return true;
 }
 
-bool HostWindow::SelectByName(const std::wstring& name, bool add) {
+bool DevHostWindow::SelectByName(const std::wstring& name, bool add) {
     std::vector<int> rows = tree_.RowsNamed(U16(name));
     if (rows.empty() || !model_) {
         return false;
@@ -241,7 +241,7 @@ bool HostWindow::SelectByName(const std::wstring& name, bool add) {
     return true;
 }
 
-std::vector<std::u16string> HostWindow::SelectedNames() const {
+std::vector<std::u16string> DevHostWindow::SelectedNames() const {
     std::vector<std::u16string> names;
     for (ObjectId id : list_.SelectedIds()) {
         const ifc::Element* element = model_ ? model_->Find(id) : nullptr;
@@ -250,28 +250,29 @@ std::vector<std::u16string> HostWindow::SelectedNames() const {
     return names;
 }
 
-void HostWindow::Exit(int exitCode) {
+void DevHostWindow::Exit(int exitCode) {
     exitCode_ = exitCode;
     exitRequested_ = true;
     PostMessageW(window_, WM_CLOSE, 0, 0);
 }
 
-void HostWindow::StartStepTimer(unsigned milliseconds) {
+void DevHostWindow::StartStepTimer(unsigned milliseconds) {
     SetTimer(window_, kStepTimer, milliseconds, nullptr);
 }
 
-void HostWindow::StopStepTimer() {
+void DevHostWindow::StopStepTimer() {
     KillTimer(window_, kStepTimer);
 }
 
-LRESULT CALLBACK HostWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK DevHostWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
+                                           LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
         SetWindowLongPtrW(window, GWLP_USERDATA,
                           reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-        static_cast<HostWindow*>(create->lpCreateParams)->window_ = window;
+        static_cast<DevHostWindow*>(create->lpCreateParams)->window_ = window;
     }
-    auto* self = reinterpret_cast<HostWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = reinterpret_cast<DevHostWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
@@ -285,7 +286,7 @@ LRESULT CALLBACK HostWindow::WindowProc(HWND window, UINT message, WPARAM wParam
     return 0;
 }
 
-LRESULT HostWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT DevHostWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
             OnCreate();
@@ -331,7 +332,7 @@ LRESULT HostWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void HostWindow::OnCreate() {
+void DevHostWindow::OnCreate() {
     bar_.Create(window_, kToolbarId, pluginMenu_);
     list_.Create(window_, kListId);
     status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0,
@@ -343,7 +344,7 @@ void HostWindow::OnCreate() {
     UpdateTitleAndStatus();
 }
 
-void HostWindow::Layout() {
+void DevHostWindow::Layout() {
     RECT client{};
     GetClientRect(window_, &client);
     SendMessageW(bar_.Handle(), TB_AUTOSIZE, 0, 0);
@@ -361,7 +362,7 @@ void HostWindow::Layout() {
     MoveWindow(list_.Handle(), 0, top, width, client.bottom - top - statusHeight, TRUE);
 }
 
-void HostWindow::OnCommand(int id) {
+void DevHostWindow::OnCommand(int id) {
     if (id == command::kOpenModel) {
         AskForModel();
     } else if (id == command::kExit) {
@@ -375,7 +376,7 @@ void HostWindow::OnCommand(int id) {
     }
 }
 
-LRESULT HostWindow::OnNotify(const NMHDR& header) {
+LRESULT DevHostWindow::OnNotify(const NMHDR& header) {
     if (header.hwndFrom == list_.Handle()) {
         LRESULT result = 0;
         if (list_.OnNotify(header, result) && !selectionReportPending_) {
@@ -398,7 +399,7 @@ LRESULT HostWindow::OnNotify(const NMHDR& header) {
     return 0;
 }
 
-bool HostWindow::PluginBusy() const {
+bool DevHostWindow::PluginBusy() const {
     if (pluginCalls_ > 0) {
         return true;
     }
@@ -409,7 +410,7 @@ bool HostWindow::PluginBusy() const {
     return disabled;
 }
 
-void HostWindow::OnClose() {
+void DevHostWindow::OnClose() {
     // Unloading the DLL while its code is on the stack would pull the code from under it.
     if (PluginBusy()) {
         if (exitRequested_) {
@@ -427,7 +428,7 @@ void HostWindow::OnClose() {
     DestroyWindow(window_);
 }
 
-void HostWindow::AskForModel() {
+void DevHostWindow::AskForModel() {
     wchar_t file[MAX_PATH * 4] = {};
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
@@ -442,7 +443,7 @@ void HostWindow::AskForModel() {
     }
 }
 
-void HostWindow::ChooseLanguage(const std::wstring& code) {
+void DevHostWindow::ChooseLanguage(const std::wstring& code) {
     SaveLanguage(code);
     CheckLanguage(languageMenu_, code);
     ShowMessage(
@@ -451,20 +452,20 @@ void HostWindow::ChooseLanguage(const std::wstring& code) {
         MB_ICONINFORMATION);
 }
 
-void HostWindow::ReportUserSelection() {
+void DevHostWindow::ReportUserSelection() {
     selectionReportPending_ = false;
     CallingPlugin calling(pluginCalls_);
     hostkit::ChangeSelection(list_.SelectedIds());
     UpdateTitleAndStatus();
 }
 
-void HostWindow::ShowHostSelection() {
+void DevHostWindow::ShowHostSelection() {
     hostSelectionPending_ = false;
     list_.ShowSelection(hostkit::Host().Selection);
     UpdateTitleAndStatus();
 }
 
-void HostWindow::UpdateTitleAndStatus() {
+void DevHostWindow::UpdateTitleAndStatus() {
     std::wstring name = modelPath_.substr(modelPath_.find_last_of(L"\\/") + 1);
     SetWindowTextW(window_, model_ ? (name + L" - " + kTitle).c_str() : kTitle);
     std::size_t elements = model_ ? model_->Elements().size() : 0;
@@ -480,7 +481,7 @@ void HostWindow::UpdateTitleAndStatus() {
     }
 }
 
-void HostWindow::ShowMessage(const std::wstring& text, UINT icon) {
+void DevHostWindow::ShowMessage(const std::wstring& text, UINT icon) {
     MessageBoxW(window_, text.c_str(), kTitle, MB_OK | icon);
 }
 

@@ -23,12 +23,12 @@ namespace devhost {
 // elements and a status line. It is the host that the plug-in talks to: it loads the plug-in,
 // answers the host functions through hostkit and tells the plug-in of model loads and of the
 // selections that a person makes.
-class HostWindow {
+class DevHostWindow {
 public:
-    HostWindow(HINSTANCE instance, std::wstring language);
-    ~HostWindow();
-    HostWindow(const HostWindow&) = delete;
-    HostWindow& operator=(const HostWindow&) = delete;
+    DevHostWindow(HINSTANCE instance, std::wstring language);
+    ~DevHostWindow();
+    DevHostWindow(const DevHostWindow&) = delete;
+    DevHostWindow& operator=(const DevHostWindow&) = delete;
 
     bool Create(bool maximized);
     HWND Handle() const { return window_; }
