@@ -3,17 +3,28 @@
 #include <algorithm>
 
 #include "hostkit/HostState.h"
+#include "hostkit/NothingOnThrow.h"
 
+// Each export runs its body, name_answer, through NothingOnThrow; `args` are the parameters'
+// names, in order.
 #if defined(_WIN32)
-#define HOST_FUNCTION(result, name, params) \
-    extern "C" __declspec(dllexport) result LUMAVAR_CALL name params
+#define HOST_FUNCTION(result, name, params, args)                           \
+    static result name##_answer params;                                     \
+    extern "C" __declspec(dllexport) result LUMAVAR_CALL name params {      \
+        return hostkit::NothingOnThrow([&] { return name##_answer args; }); \
+    }                                                                       \
+    static result name##_answer params
 #else
 // The asm labels give the exact export names: "select" cannot be declared by its own name next
 // to the C library's.
-#define HOST_FUNCTION(result, name, params)                 \
-    extern "C" __attribute__((visibility("default"), used)) \
-    result hostkit_##name params __asm__(#name);            \
-    result hostkit_##name params
+#define HOST_FUNCTION(result, name, params, args)                           \
+    static result name##_answer params;                                     \
+    extern "C" __attribute__((visibility("default"), used))                 \
+    result hostkit_##name params __asm__(#name);                            \
+    result hostkit_##name params {                                          \
+        return hostkit::NothingOnThrow([&] { return name##_answer args; }); \
+    }                                                                       \
+    static result name##_answer params
 #endif
 
 namespace {
@@ -105,12 +116,13 @@ void SetButtonImage(HostFunction function, std::int32_t handle, ButtonId id, con
 
 }  // namespace
 
-HOST_FUNCTION(ObjectId, get_all_objects_id, (std::int32_t handle)) {
+HOST_FUNCTION(ObjectId, get_all_objects_id, (std::int32_t handle), (handle)) {
     Finish(HostFunction::GetAllObjectsId, handle);
     return Host().AllObjectsId;
 }
 
-HOST_FUNCTION(void, select, (std::int32_t handle, ObjectId id, bool selected)) {
+HOST_FUNCTION(void, select, (std::int32_t handle, ObjectId id, bool selected),
+              (handle, id, selected)) {
     HostState& host = Host();
     std::vector<ObjectId>& selection = host.Selection;
     if (id == host.AllObjectsId && !selected) {
@@ -133,7 +145,7 @@ HOST_FUNCTION(void, select, (std::int32_t handle, ObjectId id, bool selected)) {
     }
 }
 
-HOST_FUNCTION(void, invalidate, (std::int32_t handle)) {
+HOST_FUNCTION(void, invalidate, (std::int32_t handle), (handle)) {
     Finish(HostFunction::Invalidate, handle);
     if (Host().OnInvalidate) {
         Host().OnInvalidate();
@@ -141,7 +153,8 @@ HOST_FUNCTION(void, invalidate, (std::int32_t handle)) {
 }
 
 HOST_FUNCTION(std::int32_t, get_all_objects,
-              (std::int32_t handle, ObjectId* ids, std::int32_t capacity)) {
+              (std::int32_t handle, ObjectId* ids, std::int32_t capacity),
+              (handle, ids, capacity)) {
     if (const hostkit::ModelSource* model = Host().Model) {
         const std::int32_t count = model->GetAllObjects(ids, capacity);
         Finish(HostFunction::GetAllObjects, handle, [&](HostCall& call) {
@@ -158,13 +171,15 @@ HOST_FUNCTION(std::int32_t, get_all_objects,
 }
 
 HOST_FUNCTION(std::int32_t, get_selected,
-              (std::int32_t handle, ObjectId* ids, std::int32_t capacity)) {
+              (std::int32_t handle, ObjectId* ids, std::int32_t capacity),
+              (handle, ids, capacity)) {
     return ListIds(HostFunction::GetSelected, handle, ids, capacity, Host().Selection,
                    Host().SelectedCount);
 }
 
 HOST_FUNCTION(void, get_object_info,
-              (std::int32_t handle, const ObjectId* ids, ObjectInfo* infos, std::int32_t count)) {
+              (std::int32_t handle, const ObjectId* ids, ObjectInfo* infos, std::int32_t count),
+              (handle, ids, infos, count)) {
     const HostState& host = Host();
     if (host.Model != nullptr) {
         host.Model->GetObjectInfo(ids, infos, count);
@@ -190,29 +205,31 @@ HOST_FUNCTION(void, get_object_info,
     });
 }
 
-HOST_FUNCTION(const char16_t*, get_loaded_ifc_path, (std::int32_t handle)) {
+HOST_FUNCTION(const char16_t*, get_loaded_ifc_path, (std::int32_t handle), (handle)) {
     Finish(HostFunction::GetLoadedIfcPath, handle);
     return Optional(Host().IfcPath);
 }
 
-HOST_FUNCTION(void, on_model_load, (std::int32_t handle, HostCallback callback)) {
+HOST_FUNCTION(void, on_model_load, (std::int32_t handle, HostCallback callback),
+              (handle, callback)) {
     Host().ModelLoadedCallback = callback;
     Finish(HostFunction::OnModelLoad, handle,
            [&](HostCall& call) { call.Buffer = reinterpret_cast<const void*>(callback); });
 }
 
-HOST_FUNCTION(void, on_selection_change, (std::int32_t handle, HostCallback callback)) {
+HOST_FUNCTION(void, on_selection_change, (std::int32_t handle, HostCallback callback),
+              (handle, callback)) {
     Host().SelectionChangedCallback = callback;
     Finish(HostFunction::OnSelectionChange, handle,
            [&](HostCall& call) { call.Buffer = reinterpret_cast<const void*>(callback); });
 }
 
-HOST_FUNCTION(const char16_t*, get_language, (std::int32_t handle)) {
+HOST_FUNCTION(const char16_t*, get_language, (std::int32_t handle), (handle)) {
     Finish(HostFunction::GetLanguage, handle);
     return Optional(Host().Language);
 }
 
-HOST_FUNCTION(bool, load_texts, (std::int32_t handle, const char16_t* path)) {
+HOST_FUNCTION(bool, load_texts, (std::int32_t handle, const char16_t* path), (handle, path)) {
     const auto load = Host().LoadTexts;
     const bool loaded = path != nullptr && load && load(path);
     Finish(HostFunction::LoadTexts, handle, [&](HostCall& call) {
@@ -222,7 +239,7 @@ HOST_FUNCTION(bool, load_texts, (std::int32_t handle, const char16_t* path)) {
     return loaded;
 }
 
-HOST_FUNCTION(const char16_t*, get_text, (std::int32_t handle, const char* key)) {
+HOST_FUNCTION(const char16_t*, get_text, (std::int32_t handle, const char* key), (handle, key)) {
     const std::string name = key ? key : "";
     Finish(HostFunction::GetText, handle, [&](HostCall& call) { call.Key = name; });
     const auto found = Host().Texts.find(name);
@@ -230,7 +247,8 @@ HOST_FUNCTION(const char16_t*, get_text, (std::int32_t handle, const char* key))
 }
 
 HOST_FUNCTION(ButtonId, create_button,
-              (std::int32_t handle, std::int32_t kind, HostCallback callback)) {
+              (std::int32_t handle, std::int32_t kind, HostCallback callback),
+              (handle, kind, callback)) {
     hostkit::Button button;
     button.Id = Host().NextButtonId++;
     button.Callback = callback;
@@ -244,7 +262,8 @@ HOST_FUNCTION(ButtonId, create_button,
 }
 
 HOST_FUNCTION(void, set_button_text,
-              (std::int32_t handle, ButtonId id, const char16_t* first, const char16_t* second)) {
+              (std::int32_t handle, ButtonId id, const char16_t* first, const char16_t* second),
+              (handle, id, first, second)) {
     hostkit::Button* button = FindButton(id);
     if (button != nullptr) {
         button->FirstText = first ? first : u"";
@@ -260,12 +279,13 @@ HOST_FUNCTION(void, set_button_text,
     }
 }
 
-HOST_FUNCTION(void, set_button_image, (std::int32_t handle, ButtonId id, const char16_t* path)) {
+HOST_FUNCTION(void, set_button_image, (std::int32_t handle, ButtonId id, const char16_t* path),
+              (handle, id, path)) {
     SetButtonImage(HostFunction::SetButtonImage, handle, id, path, &hostkit::Button::ImagePath);
 }
 
 HOST_FUNCTION(void, set_button_small_image,
-              (std::int32_t handle, ButtonId id, const char16_t* path)) {
+              (std::int32_t handle, ButtonId id, const char16_t* path), (handle, id, path)) {
     SetButtonImage(HostFunction::SetButtonSmallImage, handle, id, path,
                    &hostkit::Button::SmallImagePath);
 }
