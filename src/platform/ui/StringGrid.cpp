@@ -115,12 +115,12 @@ UnicodeString TStringGrid::Cells(int col, int row) const {
     return UnicodeString(cells_[CellIndex(col, row)]);
 }
 
-void TStringGrid::SetCells(int col, int row, SharedText text) {
+void TStringGrid::SetCells(int col, int row, const SharedText& text) {
     if (col < 0 || row < 0 || col >= ColCount() || row >= rowCount_) {
         throw EInvalidGridOperation("Grid index out of range (" + std::to_string(col) + ", " +
                                     std::to_string(row) + ")");
     }
-    cells_[CellIndex(col, row)] = std::move(text);
+    cells_[CellIndex(col, row)] = text;
     // Only a row on the screen needs painting again. A fill writes every cell of the list, and
     // each invalidation costs a call of the system (under Wine a round trip to its server).
     if (row < fixedRows_ || (row >= topRow_ && row <= topRow_ + VisibleRowCount())) {

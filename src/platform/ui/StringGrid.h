@@ -34,7 +34,7 @@ public:
     // The text of a cell; empty outside the grid.
     UnicodeString Cells(int col, int row) const;
     // Raises for a cell outside the grid. A shared text stays shared.
-    void SetCells(int col, int row, SharedText text);
+    void SetCells(int col, int row, const SharedText& text);
 
     // The current row and column.
     int Row() const { return row_; }
