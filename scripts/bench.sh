@@ -162,7 +162,7 @@ LUMAVAR_WINE_TIMEOUT=600 scripts/wine-run.sh "$devhost_build/bin/devhost.exe" --
 # The step lines and their costs, as the host logged them ($devhost_log).
 echo "Wine ($LUMAVAR_WINE_ARCH): the development host, sample model, that workbook remembered"
 awk '/^step / { step = substr($0, index($0, ":") + 2) }
-     /^selection told:/ { printf "  %-42s %s\n", "  refresh of the selection", $0 }
+     /^selection told:/ { printf "  %-42s %s\n", "  refreshed by the plug-in", substr($0, index($0, "took ")) }
      /^took / { printf "  %-42s %s\n", step, $0 }
      /^(error|failed|dialog|done)/ { print "  " $0 }' "$devhost_log" 2>/dev/null ||
     echo "  the host wrote no log"
