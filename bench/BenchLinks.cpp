@@ -121,7 +121,8 @@ int Table(const char* path) {
     std::vector<UnicodeString> texts;
     for (int i = 0; i < LinkTable->Count(); ++i) {
         const ColExcel* link = LinkTable->Item(i);
-        texts.insert(texts.end(), {link->Text, link->Doc, link->Type});
+        texts.insert(texts.end(), {UnicodeString(link->Text), UnicodeString(link->Doc),
+                                   UnicodeString(link->Type)});
     }
     ClearLinkTable();
     double ms = MedianMilliseconds(

@@ -14,6 +14,9 @@
 # Then the main window's own work (bench/window/): the selection refresh in its worst case with
 # the host calls it makes, the header-click sort of the .xlsx's 100,000 rows, and under Wine
 # the grid of those rows filled and painted by the Windows build of the window framework.
+# Last, a sheet that ends at its last row (1,048,576), as an office suite may save one: the
+# link table loaded natively, and the development host under Wine with that workbook remembered
+# for the sample model, through the button, three selections and all documents.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -30,6 +33,10 @@ mkdir -p "$data"
 if [[ ! -f $xlsx || build/bench/make_links_workbook -nt $xlsx ]]; then
     build/bench/make_links_workbook "$xlsx"
     rm -f "$xls"
+fi
+last_row=$data/last-row.xlsx
+if [[ ! -f $last_row || build/bench/make_last_row_workbook -nt $last_row ]]; then
+    build/bench/make_last_row_workbook samples/sample-house-documents.tsv "$last_row"
 fi
 if [[ ! -f $xls ]]; then
     # An .xls sheet ends at row 65,536: its workbook is written at that size on purpose, and
@@ -132,3 +139,32 @@ printf '%-44s %9s ms  %s\n' "Wine: fill the grid" "$(value fill_ms "$grid")" \
 printf '%-44s %9s ms\n' "Wine: paint one screen of it" "$(value paint_ms "$grid")"
 printf '%-44s %9s ms  peak %s MiB\n' "Wine: header click (sort, refill, paint)" \
     "$(value click_ms "$grid")" "$(value peak_mb "$grid")"
+
+echo
+echo "== a sheet that ends at row 1,048,576 ($last_row)"
+in_last=$(build/bench/bench_links xlsx "$last_row")
+row "LoadLinkTable .xlsx, in the process" "$(value median_ms "$in_last")" \
+    "$(value peak_mb "$in_last")" "$(value rows "$in_last") link rows (target: peak 200 MiB)"
+devhost_build=build/bench-devhost-$LUMAVAR_WINE_ARCH
+cmake -S . -B "$devhost_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/$(lumavar_windows_toolchain "$LUMAVAR_WINE_ARCH")" >/dev/null
+cmake --build "$devhost_build" --target devhost
+windows_path() { printf 'Z:%s' "$(realpath -m "$1" | tr / '\\')"; }
+devhost_log=$PWD/build/bench/devhost-last-row.log
+rm -f "$devhost_log"
+devhost_status=0
+LUMAVAR_WINE_TIMEOUT=600 scripts/wine-run.sh "$devhost_build/bin/devhost.exe" --lang en \
+    --log "$(windows_path "$devhost_log")" --close-dialogs \
+    --model "$(windows_path tests/fixtures/ifc/sample-house.ifc)" \
+    --workbook "$(windows_path "$last_row")" --click-button \
+    --select "Front door D-01" --select "Kitchen" --select "Ground floor" \
+    --click "All documents" --exit >/dev/null 2>&1 || devhost_status=$?
+# The step lines and their costs, as the host logged them ($devhost_log).
+echo "Wine ($LUMAVAR_WINE_ARCH): the development host, sample model, that workbook remembered"
+awk '/^step / { step = substr($0, index($0, ":") + 2) }
+     /^selection told:/ { printf "  %-42s %s\n", "  refreshed by the plug-in", substr($0, index($0, "took ")) }
+     /^took / { printf "  %-42s %s\n", step, $0 }
+     /^(error|failed|dialog|done)/ { print "  " $0 }' "$devhost_log" 2>/dev/null ||
+    echo "  the host wrote no log"
+echo "  exit code $devhost_status"
+echo "Targets: peak working set under 512 MiB; each selection refreshed in under 1 s."

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "platform/rtl/ObjectList.h"
-#include "platform/rtl/UnicodeString.h"
+#include "platform/rtl/SharedText.h"
 
-// One link row of the workbook: the identifying text, the document and its type.
+// One link row of the workbook: the identifying text, the document and its type. Rows of one
+// text share it.
 class ColExcel : public TObject {
 public:
-    UnicodeString Text;
-    UnicodeString Doc;
-    UnicodeString Type;
+    SharedText Text;
+    SharedText Doc;
+    SharedText Type;
 
     ColExcel() = default;
     ~ColExcel() override = default;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/rtl/ObjectList.h"
-#include "platform/rtl/UnicodeString.h"
+#include "platform/rtl/SharedText.h"
 
-// One row of the document grid: the property that matched and the link row's three texts.
+// One row of the document grid: the property that matched and the link row's three texts,
+// shared with the link row.
 class ValColumnas : public TObject {
 public:
-    UnicodeString Feature;
-    UnicodeString Text;
-    UnicodeString Doc;
-    UnicodeString Type;
+    SharedText Feature;
+    SharedText Text;
+    SharedText Doc;
+    SharedText Type;
 };

@@ -1,7 +1,9 @@
 #include "links/LinkTable.h"
 
+#include <array>
 #include <climits>
 #include <memory>
+#include <string_view>
 
 #include "hostapi/HostApi.h"
 #include "platform/rtl/FileSystem.h"
@@ -19,13 +21,7 @@ int SheetColumn(std::int32_t zeroBased) {
     return zeroBased < INT_MAX ? zeroBased + 1 : INT_MAX;
 }
 
-}  // namespace
-
-UnicodeString CellText(TCellValue value) {
-    return CellText(TCellView{value.Kind, value.Text, value.Number});
-}
-
-UnicodeString CellText(const TCellView& value) {
+std::u16string_view TrimmedCellText(const TCellView& value) {
     std::u16string_view text =
         value.Kind == TCellKind::Text ? value.Text : std::u16string_view(UndefinedCellText);
     std::size_t last = text.size();
@@ -36,7 +32,47 @@ UnicodeString CellText(const TCellView& value) {
     while (first < last && text[first] <= u' ') {
         ++first;
     }
-    return UnicodeString(text.substr(first, last - first));
+    return text.substr(first, last - first);
+}
+
+// Gives equal texts one buffer: a sheet repeats its types, and every cell that is not a text
+// reads as the one undefined text, which a sheet that ends at its last row repeats a million
+// times. Each slot keeps the last text that its length and three of its units led to: the memory
+// stays fixed, and a text is compared with that one only.
+class EqualTexts {
+public:
+    SharedText Share(std::u16string_view text) {
+        SharedText& slot = slots_[SlotOf(text)];
+        if (slot != text) {
+            slot = SharedText(text);
+        }
+        return slot;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 4096;
+
+    static std::size_t SlotOf(std::u16string_view text) {
+        std::size_t hash = text.size();
+        if (!text.empty()) {
+            hash = hash * 31 + text.front();
+            hash = hash * 31 + text.back();
+            hash = hash * 31 + text[text.size() / 2];
+        }
+        return (hash ^ (hash >> 12)) % kSlots;
+    }
+
+    std::array<SharedText, kSlots> slots_;
+};
+
+}  // namespace
+
+UnicodeString CellText(TCellValue value) {
+    return CellText(TCellView{value.Kind, value.Text, value.Number});
+}
+
+UnicodeString CellText(const TCellView& value) {
+    return UnicodeString(TrimmedCellText(value));
 }
 
 void ClearLinkTable() {
@@ -61,12 +97,14 @@ void LoadLinkTable(const DatosDoc* entry, const char16_t* caption) {
     const int valueColumn = SheetColumn(entry->Value);
     const int docColumn = SheetColumn(entry->Doc);
     const int typeColumn = SheetColumn(entry->Type);
+    // Its slots are too many for the stack.
+    auto texts = std::make_unique<EqualTexts>();
     for (int row = 2; row <= workbook->SheetRowCount(); ++row) {
         auto link = std::make_unique<ColExcel>();
-        // Each text is copied once, from the sheet's store into the row.
-        link->Text = CellText(workbook->CellViewAt(row, valueColumn));
-        link->Doc = CellText(workbook->CellViewAt(row, docColumn));
-        link->Type = CellText(workbook->CellViewAt(row, typeColumn));
+        // Each text is copied at most once, from the sheet's store into the row.
+        link->Text = texts->Share(TrimmedCellText(workbook->CellViewAt(row, valueColumn)));
+        link->Doc = texts->Share(TrimmedCellText(workbook->CellViewAt(row, docColumn)));
+        link->Type = texts->Share(TrimmedCellText(workbook->CellViewAt(row, typeColumn)));
         LinkTable->Add(link.release());
     }
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-using Field = UnicodeString ValColumnas::*;
+using Field = SharedText ValColumnas::*;
 
 template <Field field>
 int Ascending(const TObject* first, const TObject* second) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Field = UnicodeString ValColumnas::*;
+using Field = SharedText ValColumnas::*;
 
 // Sorts the rows into the order of the column's comparator (GridSort.h), but with each row's
 // text folded once rather than twice at every comparison: a key orders as FoldedCompare does.

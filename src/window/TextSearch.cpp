@@ -3,7 +3,7 @@
 // One pass over the text, which is searched in far more often than the key changes: each unit
 // that equals the key's first is followed by a comparison of the rest, which stops at the
 // text's end.
-bool TextFound(const UnicodeString& key, const char16_t* text) {
+bool TextFound(std::u16string_view key, const char16_t* text) {
     if (text == nullptr || key.empty()) {
         return false;
     }

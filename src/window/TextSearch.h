@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/rtl/UnicodeString.h"
+#include <string_view>
 
 // The key occurs in the text, unit by unit, at any position; an empty key is never found and a
 // missing text holds nothing.
-bool TextFound(const UnicodeString& key, const char16_t* text);
+bool TextFound(std::u16string_view key, const char16_t* text);

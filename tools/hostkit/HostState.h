@@ -81,15 +81,17 @@ struct HostState {
     std::vector<Button> Buttons;
     HostCallback ModelLoadedCallback = nullptr;
     HostCallback SelectionChangedCallback = nullptr;
-    // Every call with its arguments, in order, while RecordCalls is on (off for a benchmark's
-    // millions of calls).
+    // Every call with its arguments, in order, while RecordCalls is on. Off unless a test that
+    // reads the calls turns it on: one selection can make millions of calls, and a host that
+    // kept them all would run out of memory.
     std::vector<HostCall> Calls;
-    bool RecordCalls = true;
+    bool RecordCalls = false;
     // The calls of each function, recorded or not; see CountOf.
     std::array<long, kHostFunctionCount> Counts{};
 
     // --- the host program's hooks ---
-    // Runs after each call has been recorded and answered (re-entrant hosts); it may throw.
+    // Runs after each call has been recorded and answered (re-entrant hosts). What it throws
+    // stops at the host function, which then gives null, 0 or false.
     std::function<void(const HostCall&)> AfterCall;
     // After the plug-in changed the selection or asked for a redraw.
     std::function<void()> OnSelectionChangedByPlugin;

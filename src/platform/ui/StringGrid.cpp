@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/ui/Backend.h"
 #include "platform/ui/Errors.h"
@@ -18,15 +19,23 @@ TStringGrid::TStringGrid(TComponent* AOwner) : TWinControl(AOwner), Canvas(&canv
     bounds_ = TRect{0, 0, 320, 120};
     Color = clWindow;
     colWidths_.assign(5, defaultColWidth_);
-    cells_.assign(static_cast<size_t>(rowCount_), std::vector<UnicodeString>(5));
+    cells_.resize(static_cast<size_t>(rowCount_) * colWidths_.size());
 }
 
 void TStringGrid::SetColCount(int count) {
     count = std::max(1, count);
-    colWidths_.resize(static_cast<size_t>(count), defaultColWidth_);
-    for (auto& row : cells_) {
-        row.resize(static_cast<size_t>(count));
+    const size_t oldCount = colWidths_.size();
+    const size_t newCount = static_cast<size_t>(count);
+    if (newCount != oldCount) {
+        std::vector<SharedText> cells(static_cast<size_t>(rowCount_) * newCount);
+        for (size_t row = 0; row < static_cast<size_t>(rowCount_); ++row) {
+            for (size_t col = 0; col < std::min(oldCount, newCount); ++col) {
+                cells[row * newCount + col] = std::move(cells_[row * oldCount + col]);
+            }
+        }
+        cells_ = std::move(cells);
     }
+    colWidths_.resize(newCount, defaultColWidth_);
     col_ = std::min(col_, count - 1);
     ClampScroll();
     Repaint();
@@ -41,7 +50,7 @@ void TStringGrid::SetRowCount(int count) {
         SetFixedRows(count - 1);
     }
     rowCount_ = count;
-    cells_.resize(static_cast<size_t>(count), std::vector<UnicodeString>(colWidths_.size()));
+    cells_.resize(static_cast<size_t>(count) * colWidths_.size());
     row_ = std::min(row_, count - 1);
     ClampScroll();
     Repaint();
@@ -103,15 +112,15 @@ UnicodeString TStringGrid::Cells(int col, int row) const {
     if (col < 0 || row < 0 || col >= ColCount() || row >= rowCount_) {
         return UnicodeString();
     }
-    return cells_[static_cast<size_t>(row)][static_cast<size_t>(col)];
+    return UnicodeString(cells_[CellIndex(col, row)]);
 }
 
-void TStringGrid::SetCells(int col, int row, const UnicodeString& text) {
+void TStringGrid::SetCells(int col, int row, const SharedText& text) {
     if (col < 0 || row < 0 || col >= ColCount() || row >= rowCount_) {
         throw EInvalidGridOperation("Grid index out of range (" + std::to_string(col) + ", " +
                                     std::to_string(row) + ")");
     }
-    cells_[static_cast<size_t>(row)][static_cast<size_t>(col)] = text;
+    cells_[CellIndex(col, row)] = text;
     // Only a row on the screen needs painting again. A fill writes every cell of the list, and
     // each invalidation costs a call of the system (under Wine a round trip to its server).
     if (row < fixedRows_ || (row >= topRow_ && row <= topRow_ + VisibleRowCount())) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/rtl/SharedText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
 
@@ -32,8 +33,8 @@ public:
 
     // The text of a cell; empty outside the grid.
     UnicodeString Cells(int col, int row) const;
-    // Raises for a cell outside the grid.
-    void SetCells(int col, int row, const UnicodeString& text);
+    // Raises for a cell outside the grid. A shared text stays shared.
+    void SetCells(int col, int row, const SharedText& text);
 
     // The current row and column.
     int Row() const { return row_; }
@@ -104,7 +105,12 @@ private:
     void DrawCellDefault(int col, int row, const TRect& rect, TGridDrawState state);
 
     std::vector<int> colWidths_;
-    std::vector<std::vector<UnicodeString>> cells_;  // [row][col]
+    size_t CellIndex(int col, int row) const {
+        return static_cast<size_t>(row) * colWidths_.size() + static_cast<size_t>(col);
+    }
+
+    // Row by row, ColCount() cells each: a row of the grid costs no block of its own.
+    std::vector<SharedText> cells_;
     int rowCount_ = 5;
     int fixedRows_ = 1;
     int defaultColWidth_ = 64;

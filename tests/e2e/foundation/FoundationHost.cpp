@@ -68,6 +68,7 @@ int wmain() {
 
     HWND window = CreateWindowW(L"STATIC", L"Test host", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300,
                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    hostkit::Host().RecordCalls = true;
     hostkit::Host().ClearCalls();
     plugin.on_plugin_load(4711, nullptr, window);
     const auto& calls = hostkit::Host().Calls;

@@ -82,6 +82,7 @@ std::vector<std::wstring> LanguageFilesTried() {
 
 void CheckLanguageFallback(const Files& f, HWND hostWindow) {
     hostkit::Host().Reset();
+    hostkit::Host().RecordCalls = true;
     hostkit::Host().Language = u"xx";
     hostkit::LoadedPlugin plugin = hostkit::LoadPlugin(f.dll, kHandle, hostWindow);
     Check(plugin.Module != nullptr, "a host of an unknown language loads the plug-in");
@@ -307,6 +308,7 @@ int wmain() {
     CheckLanguageFallback(files, hostWindow);
 
     hostkit::Host().Reset();
+    hostkit::Host().RecordCalls = true;
     hostkit::Host().Language = u"es";
     hostkit::LoadedPlugin plugin = hostkit::LoadPlugin(files.dll, kHandle, hostWindow);
     CheckLoad(plugin);

@@ -95,6 +95,7 @@ void CheckLoad(const Road& road, HWND window) {
     DeleteFileW(little.c_str());
 
     hostkit::Host().Reset();
+    hostkit::Host().RecordCalls = true;
     hostkit::Host().Language = U16(road.language);
     hostkit::LoadedPlugin plugin =
         hostkit::LoadPlugin(ProgramFolder() + L"\\LumavarDoc.dll", kHandle, window);

@@ -1,4 +1,5 @@
 #include <functional>
+#include <new>
 
 #include "platform/os/ModuleExports.h"
 #include "platform/os/portable/SystemStandIn.h"
@@ -220,3 +221,25 @@ TEST_F(HostBinding, OnlyTheExecutablesOwnExportsCount) {
 }
 
 }  // namespace
+
+TEST_F(HostBinding, AHostThatNoTestAskedToRecordOnlyCountsItsCalls) {
+    host.Reset();
+    BindHostApi();
+    for (int i = 0; i < 3; ++i) {
+        hostapi::get_object_info(kHandle, ids, infos, 2);
+    }
+    EXPECT_TRUE(host.Calls.empty());
+    EXPECT_EQ(host.CountOf("get_object_info"), 3);
+}
+
+// A real host is C: what one of the kit's functions throws must not unwind into the plug-in.
+TEST_F(HostBinding, AHostFunctionThatThrowsGivesNothingAndThrowsNoFurther) {
+    host.AfterCall = [](const hostkit::HostCall&) { throw std::bad_alloc(); };
+    BindHostApi();
+    for (const WrapperCase& wrapper : Wrappers()) {
+        SCOPED_TRACE(wrapper.Function);
+        std::int64_t result = -1;
+        EXPECT_NO_THROW(result = wrapper.Call());
+        EXPECT_EQ(result, wrapper.ResultWhenMissing);
+    }
+}

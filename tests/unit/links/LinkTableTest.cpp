@@ -30,7 +30,8 @@ std::vector<Row> Rows() {
     std::vector<Row> rows;
     for (int i = 0; i < LinkTable->Count(); ++i) {
         const ColExcel* link = LinkTable->Item(i);
-        rows.push_back({link->Text, link->Doc, link->Type});
+        rows.push_back(
+            {UnicodeString(link->Text), UnicodeString(link->Doc), UnicodeString(link->Type)});
     }
     return rows;
 }
@@ -86,6 +87,35 @@ TEST_F(LinkTableTest, EveryDataRowIsAppendedInSheetOrderAsTrimmedTextOrTheUndefi
     EXPECT_EQ(Rows(), expected);
     EXPECT_TRUE(ShownMessages().empty());
     EXPECT_EQ(host.CountOf("get_text"), 0);
+}
+
+// Whether two texts are one buffer: equal link texts are held once.
+bool OneBuffer(std::u16string_view first, std::u16string_view second) {
+    return first.data() == second.data();
+}
+
+// An office suite saves a sheet whose last row once had a format with that empty row at the
+// end: every row up to it is a link row, and the undefined text of a million of them is held once.
+TEST_F(LinkTableTest, ASheetThatEndsAtItsLastRowGivesEveryRowAndHoldsEachTextOnce) {
+    const std::string sheet = InlineRow(1, {"T", "D", "Y"}) +
+                              InlineRow(2, {"Door", "C:\\d\\a.pdf", "PDF"}) +
+                              InlineRow(3, {"Door", "C:\\d\\b.pdf", "PDF"}) +
+                              "<row r=\"1048576\" ht=\"16.5\" customHeight=\"1\"/>";
+    auto entry = Entry(folder.Write("last-row.xlsx", Package::OneSheet(sheet).Zip()));
+    LoadLinkTable(entry.get(), u"Caption");
+    ASSERT_EQ(LinkTable->Count(), 1048575);
+    const ColExcel& first = *LinkTable->Item(0);
+    const ColExcel& second = *LinkTable->Item(1);
+    const ColExcel& last = *LinkTable->Item(1048574);
+    EXPECT_EQ(std::u16string_view(second.Text), u"Door");
+    EXPECT_EQ(std::u16string_view(second.Doc), u"C:\\d\\b.pdf");
+    EXPECT_EQ(std::u16string_view(last.Doc), U);
+
+    EXPECT_TRUE(OneBuffer(first.Text, second.Text));
+    EXPECT_TRUE(OneBuffer(first.Type, second.Type));
+    EXPECT_FALSE(OneBuffer(first.Doc, second.Doc));
+    EXPECT_TRUE(OneBuffer(LinkTable->Item(2)->Text, last.Text));
+    EXPECT_TRUE(OneBuffer(last.Text, last.Type));
 }
 
 TEST_F(LinkTableTest, ColumnsBeyondTheSheetAndTheSameColumnThreeTimes) {

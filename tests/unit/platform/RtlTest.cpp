@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/rtl/ObjectList.h"
+#include "platform/rtl/SharedText.h"
 #include "platform/rtl/UnicodeString.h"
 #include "platform/rtl/WideFormat.h"
 
@@ -52,6 +55,36 @@ struct Counted : TObject {
     ~Counted() override { ++deaths_; }
     int& deaths_;
 };
+
+TEST(SharedText, CopiesShareOneBufferThatOutlivesTheOriginal) {
+    auto original = std::make_unique<SharedText>(u"Muro \u00D1");
+    SharedText copy = *original;
+    SharedText assigned;
+    assigned = copy;
+    EXPECT_TRUE(copy.SharesBufferWith(*original));
+    EXPECT_TRUE(assigned.SharesBufferWith(*original));
+    EXPECT_FALSE(SharedText(u"Muro \u00D1").SharesBufferWith(copy)) << "made anew, not copied";
+    original.reset();
+    EXPECT_EQ(copy, u"Muro \u00D1");
+    EXPECT_EQ(copy.c_str()[copy.size()], u'\0');
+
+    assigned = std::move(copy);
+    EXPECT_EQ(assigned, u"Muro \u00D1");
+    EXPECT_TRUE(copy.empty());
+    const SharedText& same = assigned;
+    assigned = same;
+    EXPECT_EQ(assigned, u"Muro \u00D1");
+}
+
+TEST(SharedText, TheEmptyTextHoldsNoBufferAndReadsAsEmpty) {
+    const SharedText none;
+    const SharedText made(u"");
+    EXPECT_EQ(none.c_str(), std::u16string_view(u""));
+    EXPECT_EQ(made, u"");
+    EXPECT_FALSE(made.SharesBufferWith(none));
+    // A text with a zero unit inside keeps its whole length.
+    EXPECT_EQ(SharedText(std::u16string_view(u"a\0b", 3)).size(), 3u);
+}
 
 TEST(ObjectList, DeletesItsItemsOnlyWhileItOwnsThem) {
     int deaths = 0;

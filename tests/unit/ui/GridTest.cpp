@@ -76,6 +76,25 @@ TEST_F(GridTest, TheEmptyingOrderOfTheMainWindowWorksFromAnyState) {
     EXPECT_THROW(grid->SetCells(0, 4, u"x"), EInvalidGridOperation);
 }
 
+TEST_F(GridTest, EachCellKeepsItsTextWhenRowsOrColumnsComeAndGo) {
+    grid->SetRowCount(3);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            grid->SetCells(c, r, IntToStr(r) + u"," + IntToStr(c));
+        }
+    }
+    grid->SetColCount(2);
+    grid->SetColCount(5);
+    grid->SetRowCount(2);
+    grid->SetRowCount(4);
+    EXPECT_EQ(grid->Cells(1, 1), u"1,1");
+    EXPECT_EQ(grid->Cells(0, 0), u"0,0");
+    EXPECT_EQ(grid->Cells(2, 1), u"") << "a column that came back is empty";
+    EXPECT_EQ(grid->Cells(4, 0), u"");
+    EXPECT_EQ(grid->Cells(0, 2), u"") << "a row that came back is empty";
+    EXPECT_EQ(grid->Cells(1, 3), u"");
+}
+
 TEST_F(GridTest, OnlyTheUsersMovesRaiseOnSelectCell) {
     std::vector<int> selected;
     grid->OnSelectCell = [&](TObject*, int, int row, bool&) { selected.push_back(row); };

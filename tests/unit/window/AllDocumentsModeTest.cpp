@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "host/HostCallbacks.h"
+#include "links/LinkTable.h"
 #include "platform/os/portable/SystemStandIn.h"
 #include "window/MainWindowFixture.h"
 
@@ -86,6 +87,20 @@ TEST_F(AllDocuments, EnteringDeselectsInTheHostRedrawsAndThenReadsTheSelection) 
     EXPECT_EQ(GridRows(), (std::vector<GridRow>{{u"", u"W-1", u"wall.pdf", u"PDF"},
                                                 {u"", u"D-4", u"door.pdf", u"DWG"}}));
     EXPECT_EQ(w.ValEntSelec->Caption(), u"0");
+}
+
+// A million link rows of one text are listed without a copy of it per row.
+TEST_F(AllDocuments, TheListedRowsHoldTheLinkRowsOwnTexts) {
+    TVentLumavar& w = OpenWith(kLinks);
+    ASSERT_TRUE(Click(*w.BtTodoParte));
+    ASSERT_EQ(Probe().Rows()->Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const ColExcel& link = *LinkTable->Item(i);
+        const ValColumnas& row = *Probe().Rows()->Item(i);
+        EXPECT_EQ(std::u16string_view(row.Text).data(), std::u16string_view(link.Text).data());
+        EXPECT_EQ(std::u16string_view(row.Doc).data(), std::u16string_view(link.Doc).data());
+        EXPECT_EQ(std::u16string_view(row.Type).data(), std::u16string_view(link.Type).data());
+    }
 }
 
 TEST_F(AllDocuments, LeavingOnlyReadsTheSelectionAndTwoClicksBringTheLooksBack) {

@@ -149,7 +149,7 @@ TEST(GridComparators, EachComparesItsOwnFieldAndDescendingNegates) {
     struct Case {
         TListSortCompare ascending;
         TListSortCompare descending;
-        UnicodeString ValColumnas::*field;
+        SharedText ValColumnas::*field;
     };
     const Case cases[] = {{&CompareFeatureAsc, &CompareFeatureDesc, &ValColumnas::Feature},
                           {&CompareTextAsc, &CompareTextDesc, &ValColumnas::Text},

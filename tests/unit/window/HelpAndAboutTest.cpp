@@ -121,17 +121,12 @@ class AboutRaises : public MainWindowTest, public ::testing::WithParamInterface<
 TEST_P(AboutRaises, TheMainWindowAndItsTimerComeBackAndTheErrorGoesOn) {
     TVentLumavar& w = Open();
     if (GetParam().whileBuilding) {
-        host.AfterCall = [](const hostkit::HostCall& call) {
-            if (call.Key == "AboutTitle") {
-                throw std::runtime_error("the about window cannot be built");
-            }
-        };
+        drv::AddResource(u"ICONO", {'n', 'o', 't', ' ', 'a', ' ', 'P', 'N', 'G'});
     } else {
         drv::AnswerModalForm([](TForm&) { throw std::runtime_error("the about window failed"); });
     }
 
     EXPECT_THROW(drv::Click(*w.BtSobre), std::runtime_error);
-    host.AfterCall = nullptr;
 
     EXPECT_TRUE(w.Visible());
     EXPECT_TRUE(w.RljMinimiza->Enabled());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/rtl/UnicodeString.h"
 #include "window/TextSearch.h"
 
 namespace {

@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include <chrono>
+#include <cstdio>
 #include <exception>
 
 #include "hostkit/HostActions.h"
@@ -455,7 +457,16 @@ void DevHostWindow::ChooseLanguage(const std::wstring& code) {
 void DevHostWindow::ReportUserSelection() {
     selectionReportPending_ = false;
     CallingPlugin calling(pluginCalls_);
+    const auto started = std::chrono::steady_clock::now();
     hostkit::ChangeSelection(list_.SelectedIds());
+    if (OnLog) {
+        char line[64];
+        std::snprintf(
+            line, sizeof line, "selection told: the plug-in took %.1f ms",
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                .count());
+        OnLog(line);
+    }
     UpdateTitleAndStatus();
 }
 

@@ -1,5 +1,9 @@
 #include "win32/ScriptRunner.h"
 
+#include <psapi.h>
+
+#include <chrono>
+#include <cstdio>
 #include <exception>
 
 #include "hostkit/win32/PluginWindows.h"
@@ -63,6 +67,18 @@ bool TimeReached(DWORD now, DWORD at) {
     return static_cast<LONG>(now - at) >= 0;
 }
 
+// How long the step took and the most memory the host has held so far, for the benchmarks.
+std::string StepCost(std::chrono::steady_clock::duration took) {
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    char line[96];
+    std::snprintf(line, sizeof line, "took %.1f ms, peak working set %.1f MiB",
+                  std::chrono::duration<double, std::milli>(took).count(),
+                  static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0));
+    return line;
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(DevHostWindow& host, const HostOptions& options)
@@ -115,11 +131,13 @@ void ScriptRunner::Tick() {
         (step.Row > 0 ? " " + std::to_string(step.Row) : std::string()));
     running_ = true;
     bool done = false;
+    const auto started = std::chrono::steady_clock::now();
     try {
         done = Run(step);
     } catch (const std::exception& error) {
         Log(std::string("error: ") + error.what());
     }
+    Log(StepCost(std::chrono::steady_clock::now() - started));
     running_ = false;
     if (!done) {
         ++failed_;
