@@ -35,8 +35,8 @@ if [[ ! -f $xlsx || build/bench/make_links_workbook -nt $xlsx ]]; then
     rm -f "$xls"
 fi
 last_row=$data/last-row.xlsx
-if [[ ! -f $last_row || build/bench/make_last_row_workbook -nt $last_row ]]; then
-    build/bench/make_last_row_workbook samples/sample-house-documents.tsv "$last_row"
+if [[ ! -f $last_row || build/bench/make_workbook -nt $last_row ]]; then
+    build/bench/make_workbook --end-at-last-row samples/sample-house-documents.tsv "$last_row"
 fi
 if [[ ! -f $xls ]]; then
     # An .xls sheet ends at row 65,536: its workbook is written at that size on purpose, and
