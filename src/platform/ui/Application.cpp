@@ -53,8 +53,9 @@ TModalWait::TModalWait() : terminations_(Application->Terminations()) {
     }
 }
 
+// A wait begins only while the application runs, so any termination since counts.
 bool TModalWait::Ended() const {
-    return Application->Terminated() || Application->Terminations() != terminations_;
+    return Application->Terminations() != terminations_;
 }
 
 void TModalWait::CheckGoesOn() const {

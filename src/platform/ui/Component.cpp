@@ -9,6 +9,7 @@ TComponent::TComponent(TComponent* AOwner) : owner_(AOwner) {
 }
 
 TComponent::~TComponent() {
+    EndLifetime();
     // The last made goes first, so that nothing outlives what it was made after.
     while (!components_.empty()) {
         TComponent* last = components_.back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/rtl/ObjectList.h"
@@ -14,6 +15,13 @@ public:
     TComponent* Owner() const { return owner_; }
     int ComponentCount() const { return static_cast<int>(components_.size()); }
     TComponent* Components(int index) const { return components_.at(static_cast<size_t>(index)); }
+    // Expires when the component's deletion begins; a wait that the component may not outlive
+    // (a modal loop, a dialog) watches it.
+    std::weak_ptr<void> Lifetime() const { return alive_; }
+
+protected:
+    // For a class whose deletion must read as begun before its own destructor's work.
+    void EndLifetime() { alive_.reset(); }
 
 private:
     void Insert(TComponent* component);
@@ -21,4 +29,5 @@ private:
 
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> components_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(1);
 };

@@ -36,7 +36,7 @@ TButton* FindButton(TWinControl& parent, const std::function<bool(const TButton&
 
 }  // namespace
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), alive_(std::make_shared<int>(1)) {
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
     visible_ = false;
     Color = clBtnFace;
     SetParentFont(false);
@@ -48,7 +48,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), alive_(std::make_shared<
 
 TForm::~TForm() {
     ui::backend::FormDestroyed(*this);
-    alive_.reset();
+    EndLifetime();
     TWinControl::DestroyPeer();
 }
 
@@ -245,7 +245,7 @@ TModalResult TForm::ShowModal() {
         throw EInvalidOperation("Cannot make a visible window modal");
     }
     const TModalWait wait;
-    std::weak_ptr<void> lifetime = alive_;
+    std::weak_ptr<void> lifetime = Lifetime();
     ModalResult = mrNone;
     modal_ = true;
     TModalResult result = mrCancel;

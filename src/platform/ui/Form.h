@@ -92,8 +92,6 @@ public:
     bool ModalEnds();
     // The system's frame around the client area: left, top, right and bottom thickness.
     TRect FrameThickness() const;
-    // Expires when the form is deleted; modal loops watch it.
-    std::weak_ptr<void> Lifetime() const { return alive_; }
 
 protected:
     void BoundsChanged(int dw, int dh) override;
@@ -112,5 +110,4 @@ private:
     TWindowState windowState_ = wsNormal;
     bool modal_ = false;
     bool placed_ = false;
-    std::shared_ptr<int> alive_;
 };

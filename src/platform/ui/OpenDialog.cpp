@@ -8,7 +8,7 @@ TOpenDialog::TOpenDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
 bool TOpenDialog::Execute(WindowHandle parent) {
     const TModalWait wait;
-    const std::weak_ptr<void> alive = alive_;
+    const std::weak_ptr<void> alive = Lifetime();
     const std::optional<ui::backend::FileDialogAnswer> answer =
         ui::backend::ExecuteOpenDialog(*this, parent);
     if (alive.expired()) {

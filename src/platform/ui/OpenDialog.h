@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/rtl/UnicodeString.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Types.h"
@@ -24,7 +22,4 @@ public:
     // then in FileName. Raises EAbort when the application terminates before or during it, or
     // when the dialog was freed during it (with its owner).
     bool Execute(WindowHandle parent = nullptr);
-
-private:
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
