@@ -1,6 +1,9 @@
 #include "hostapi/HostApi.h"
 
+#include <type_traits>
+
 #include "hostapi/HostReentry.h"
+#include "hostapi/WindowWork.h"
 #include "platform/os/ModuleExports.h"
 
 HostApiSlots HostApi{};
@@ -15,15 +18,29 @@ void Bind(Fn& slot, const char* name) {
 }
 
 // Calls a bound function, marked as a host call for as long as it runs; its answer, or the
-// result's zero (0, none or false) when the host lacks it.
+// result's zero (0, none or false) when the host lacks it. A window whose work made the call may
+// have been freed inside it: the work then ends here.
 template <typename Fn, typename... Args>
 auto Reach(Fn slot, Args... args) -> decltype(slot(args...)) {
     using Result = decltype(slot(args...));
     if (slot == nullptr) {
         return Result();
     }
-    HostCallScope scope;
-    return slot(args...);
+    if constexpr (std::is_void_v<Result>) {
+        {
+            const HostCallScope scope;
+            slot(args...);
+        }
+        CheckWindowWorkGoesOn();
+    } else {
+        Result result;
+        {
+            const HostCallScope scope;
+            result = slot(args...);
+        }
+        CheckWindowWorkGoesOn();
+        return result;
+    }
 }
 
 }  // namespace

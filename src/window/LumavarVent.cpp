@@ -5,6 +5,7 @@
 #include "hostapi/HostApi.h"
 #include "hostapi/HostReentry.h"
 #include "hostapi/PluginState.h"
+#include "hostapi/WindowWork.h"
 #include "links/LinkTable.h"
 #include "platform/os/Shell.h"
 #include "platform/os/WindowState.h"
@@ -151,6 +152,7 @@ void TVentLumavar::GrdDocsDrawCell(TObject*, int ACol, int ARow, TRect Rect, TGr
 // Opens the document of the row under the mouse, whichever column was clicked: as the workbook
 // names it first, then relative to the workbook's folder.
 void TVentLumavar::GrdDocsDblClick(TObject*) {
+    const WindowWork work(*this);
     const TPoint point = GrdDocs->ScreenToClient(Mouse->CursorPos());
     int col = -1;
     int row = -1;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "hostapi/HostApi.h"
+#include "hostapi/WindowWork.h"
 #include "platform/os/CharCase.h"
 #include "platform/rtl/CodePage.h"
 #include "window/GridColumns.h"
@@ -36,6 +37,7 @@ bool ElementHolds(const ObjectInfo& info, const UnicodeString& upperKey) {
 // clears the host's selection; leaving keeps it, so the list then shows what the last row
 // selection left selected.
 void TVentLumavar::BtTodoParteClick(TObject*) {
+    const WindowWork work(*this);
     AllDocumentsMode = !AllDocumentsMode;
     const TBitmap glyph = TakeModeLooks();
     if (AllDocumentsMode) {
@@ -79,6 +81,7 @@ void TVentLumavar::GrdDocsSelectCell(TObject*, int, int ARow, bool&) {
     if (!AllDocumentsMode || ARow <= 0) {
         return;
     }
+    const WindowWork work(*this);
     UnicodeString key = GrdDocs->Cells(kTextColumn, ARow);
     os::CharUpperBuff(key);
     FreeSelection();

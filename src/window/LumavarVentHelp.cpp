@@ -3,12 +3,14 @@
 
 #include "hostapi/HostApi.h"
 #include "hostapi/PluginState.h"
+#include "hostapi/WindowWork.h"
 #include "platform/rtl/WideFormat.h"
 #include "window/LumavarVent.h"
 #include "window/SobreLumavar.h"
 
 // The help of the host's language, else the English one; the message names the English file.
 void TVentLumavar::BtAyudaClick(TObject*) {
+    const WindowWork work(*this);
     const UnicodeString language = TextOrEmpty(hostapi::get_language(PluginHandle));
     if (OpenWithShell(DataFolderPath + u"help_" + language + u".pdf")) {
         return;
@@ -26,6 +28,7 @@ void TVentLumavar::BtAyudaClick(TObject*) {
 // the host's window. Whatever happens to the about window, the main window and its timer come
 // back, and a failure is then reported as any other.
 void TVentLumavar::BtSobreClick(TObject*) {
+    const WindowWork work(*this);
     const std::weak_ptr<void> alive = Lifetime();
     RljMinimiza->SetEnabled(false);
     std::exception_ptr failure;

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "hostapi/HostApi.h"
+#include "hostapi/WindowWork.h"
 #include "links/LinkTable.h"
 #include "window/GridColumns.h"
 #include "window/LumavarVent.h"
@@ -53,6 +54,7 @@ bool WorkbookShown(const TLabel& workbookLabel) {
 }  // namespace
 
 void TVentLumavar::RefreshSelection() {
+    const WindowWork work(*this);
     FreeSelection();
     const std::int32_t count = hostapi::get_selected(PluginHandle, nullptr, 0);
     if (count > 0) {

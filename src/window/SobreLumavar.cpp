@@ -53,7 +53,6 @@ TVentInfo::TVentInfo(TComponent* Owner) : TForm(Owner) {
     PnlCerrar->OnMouseUp = [this](TObject* sender, TMouseButton button, TShiftState shift, int x,
                                   int y) { PnlCerrarMouseUp(sender, button, shift, x, y); };
     ScaleToScreen();
-    AfterConstruction();
 
     // Without a readable version resource the label keeps its form text rather than a number
     // that the DLL does not carry.
@@ -65,6 +64,7 @@ TVentInfo::TVentInfo(TComponent* Owner) : TForm(Owner) {
     LbAutor->SetCaption(LanguageText("LabelAuthor"));
     LbContacto->SetCaption(LanguageText("LabelContact"));
     PnlCerrar->SetCaption(LanguageText("BtnClose"));
+    AfterConstruction();
 }
 
 TVentInfo::~TVentInfo() = default;

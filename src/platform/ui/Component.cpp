@@ -15,7 +15,9 @@ TComponent::~TComponent() {
         TComponent* last = components_.back();
         components_.pop_back();
         last->owner_ = nullptr;
-        delete last;
+        if (!last->beingBuilt_) {
+            delete last;
+        }
     }
     if (owner_ != nullptr) {
         owner_->Remove(this);

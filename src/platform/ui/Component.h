@@ -6,7 +6,9 @@
 #include "platform/rtl/ObjectList.h"
 
 // A component belongs to its owner, which deletes it when it is deleted itself. Deleting a
-// component first takes it out of its owner's list.
+// component first takes it out of its owner's list. An owner that goes while a component of its
+// is still being built only lets go of it: the component's constructor is still running, and
+// its unwinding frees it.
 class TComponent : public TObject {
 public:
     explicit TComponent(TComponent* AOwner);
@@ -22,6 +24,8 @@ public:
 protected:
     // For a class whose deletion must read as begun before its own destructor's work.
     void EndLifetime() { alive_.reset(); }
+    // For a class whose constructor may run a message loop, in which its owner may go.
+    void SetBeingBuilt(bool building) { beingBuilt_ = building; }
 
 private:
     void Insert(TComponent* component);
@@ -30,4 +34,5 @@ private:
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> components_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(1);
+    bool beingBuilt_ = false;
 };

@@ -37,6 +37,7 @@ TButton* FindButton(TWinControl& parent, const std::function<bool(const TButton&
 }  // namespace
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+    SetBeingBuilt(true);
     visible_ = false;
     Color = clBtnFace;
     SetParentFont(false);
@@ -53,6 +54,7 @@ TForm::~TForm() {
 }
 
 void TForm::AfterConstruction() {
+    SetBeingBuilt(false);
     if (OnCreate) {
         OnCreate(this);
     }
