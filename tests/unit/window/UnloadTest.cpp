@@ -206,6 +206,21 @@ const WaitCase kWaits[] = {
                  drv::AnswerMessageBox(IDOK, f.EndsIt());
              },
              [](Fixture&) { Fixture::WindowEvent([] { drv::Click(*VentLumavar->BtAyuda); }); }},
+    // The shell may run the message loop while it starts the document's application.
+    WaitCase{"TheShellCallOfADoubleClick",
+             [](Fixture& f) {
+                 f.Open();
+                 os::standin::DuringNextShellCall(f.EndsIt());
+             },
+             [](Fixture&) {
+                 Fixture::WindowEvent([] { drv::DoubleClickCell(*VentLumavar->GrdDocs, 1, 1); });
+             }},
+    WaitCase{"TheShellCallOfTheHelp",
+             [](Fixture& f) {
+                 f.Open();
+                 os::standin::DuringNextShellCall(f.EndsIt());
+             },
+             [](Fixture&) { Fixture::WindowEvent([] { drv::Click(*VentLumavar->BtAyuda); }); }},
     WaitCase{"TheAboutWindow",
              [](Fixture& f) {
                  f.Open();

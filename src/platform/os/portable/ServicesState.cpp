@@ -1,5 +1,7 @@
 #include "platform/os/portable/ServicesState.h"
 
+#include <utility>
+
 #include "platform/rtl/portable/CodePageStandIn.h"
 
 namespace os::standin {
@@ -20,6 +22,10 @@ void SetCommonAppDataFolder(const UnicodeString& folder) {
 
 void SetShellResult(const UnicodeString& file, std::intptr_t result) {
     Services().shellResults[file] = result;
+}
+
+void DuringNextShellCall(std::function<void()> during) {
+    Services().duringNextShellCall = std::move(during);
 }
 
 const std::vector<ShellCall>& ShellCalls() {

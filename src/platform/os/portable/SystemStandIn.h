@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ struct ShellCall {
 };
 // Every ShellExecute since the last reset, in order.
 const std::vector<ShellCall>& ShellCalls();
+// Runs inside the next ShellExecute, once, as the message loop that the shell may run while it
+// starts an application would.
+void DuringNextShellCall(std::function<void()> during);
 
 // The style that GetWindowLongW gives for a window; a window never set gives 0.
 void SetWindowStyle(WindowHandle window, std::uint32_t style);
