@@ -1,5 +1,7 @@
 #include "history/WorkbookHistory.h"
 
+#include <utility>
+
 namespace history {
 namespace {
 
@@ -27,10 +29,20 @@ void MoveToFront(Slots& slots, int slot) {
     slots[0] = entry;
 }
 
+void Insert(Slots& slots, int slot, std::unique_ptr<DatosDoc> entry) {
+    int last = 0;
+    while (last < kSlots - 1 && slots[last] != nullptr) {
+        ++last;
+    }
+    delete slots[last];
+    for (; last > slot; --last) {
+        slots[last] = slots[last - 1];
+    }
+    slots[last] = entry.release();
+}
+
 void Push(Slots& slots, std::unique_ptr<DatosDoc> entry) {
-    delete slots[kSlots - 1];
-    slots[kSlots - 1] = entry.release();
-    MoveToFront(slots, kSlots - 1);
+    Insert(slots, 0, std::move(entry));
 }
 
 void Clear(Slots& slots) {

@@ -18,6 +18,9 @@ using Slots = DatosDoc* [kSlots];
 int Find(const Slots& slots, const UnicodeString& ifc);
 // Moves the entry of the slot to slot 0; the entries before it move down one slot.
 void MoveToFront(Slots& slots, int slot);
+// Puts the entry in the slot, the entries from there on one slot further back; when every slot
+// was taken, the last entry goes. A slot past the entries is taken as the first empty one.
+void Insert(Slots& slots, int slot, std::unique_ptr<DatosDoc> entry);
 // Puts the entry in slot 0; when every slot was taken, the last entry goes.
 void Push(Slots& slots, std::unique_ptr<DatosDoc> entry);
 // Deletes every entry, slot 0 first; every slot is none afterwards.

@@ -95,8 +95,14 @@ private:
     TBitmap TakeModeLooks();
     // Opens a file with the application that the shell associates with it; false on failure.
     bool OpenWithShell(const UnicodeString& file);
+    // Files the confirmed choice under the model that it was made for; when the host loaded
+    // another model meanwhile, that model's entry keeps the front.
+    DatosDoc& FileChoice(const UnicodeString& model);
 
     UnicodeString IfcPath;
+    // Counts the model loads that gave a path, so that a refresh can tell that another one ran
+    // while it waited.
+    unsigned ModelLoads = 0;
     DatosDoc* History[history::kSlots] = {};
     HostBlock<ObjectId> SelectedIds;
     HostBlock<ObjectInfo> SelectedInfos;

@@ -1,4 +1,5 @@
 #include "host/HostCallbacks.h"
+#include "links/DlgColumnas.h"
 #include "platform/rtl/IniFile.h"
 #include "window/MainWindowFixture.h"
 
@@ -90,6 +91,66 @@ INSTANTIATE_TEST_SUITE_P(Slots, ModelsEntry,
                          ::testing::Values(MoveCase{"TheFourth", 3, {3, 0, 1, 2, 4}},
                                            MoveCase{"TheFifth", 4, {4, 0, 1, 2, 3}}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// While the missing workbook's "NoExcel" is shown, the window takes input and the host goes on:
+// the entry that leads afterwards is the loaded model's, and no model has two.
+struct DuringNoExcel {
+    const char* name;
+    void (*act)(TVentLumavar& window, const UnicodeString& book);
+    std::vector<int> order;  // the models of the slots afterwards
+    int loaded;              // the model shown afterwards
+};
+
+void PrintTo(const DuringNoExcel& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WhileNoExcelIsShown : public ModelRefresh,
+                            public ::testing::WithParamInterface<DuringNoExcel> {};
+
+TEST_P(WhileNoExcelIsShown, TheLoadedModelsOneEntryLeads) {
+    const UnicodeString book = Workbook("book.xlsx", {{"T", "D", "Y"}, {"W-1", "wall.pdf", "PDF"}});
+    WriteIni(FiveEntries(
+        {ToUtf8(book), "b", ToUtf8(WinPath(files.Path("gone.xlsx"))), ToUtf8(book), "e"}));
+    host.IfcPath = u"C:\\m\\model0.ifc";  // a model shown before: the workbook button is enabled
+    TVentLumavar& w = Open();
+    AnswerMessageBox(IDOK, [&] { GetParam().act(w, book); });
+    LoadModel(u"C:\\m\\model2.ifc");
+
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(Probe().HistoryIfcs(), Models(GetParam().order));
+    EXPECT_EQ(ModelsInTheIni(), Models(GetParam().order));
+    EXPECT_EQ(w.ValIfc->Caption(), u"model" + IntToStr(GetParam().loaded) + u".ifc");
+    EXPECT_EQ(w.ValExcel->Caption(), u"book.xlsx");
+    ASSERT_NE(LinkTable, nullptr);
+    EXPECT_EQ(LinkTable->Count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, WhileNoExcelIsShown,
+    ::testing::Values(DuringNoExcel{"TheUserChoosesAWorkbookForTheModel",
+                                    [](TVentLumavar& w, const UnicodeString& book) {
+                                        namespace drv = ui::headless;
+                                        drv::AnswerFileDialog(book);
+                                        drv::AnswerModalForm([](TForm& form) {
+                                            auto& chooser = dynamic_cast<TEligeCol&>(form);
+                                            ASSERT_TRUE(drv::PickItem(*chooser.CBColTxt, 0));
+                                            ASSERT_TRUE(drv::PickItem(*chooser.CBColDoc, 0));
+                                            ASSERT_TRUE(drv::PickItem(*chooser.CBColTip, 0));
+                                            ASSERT_TRUE(drv::Click(*chooser.BtAceptar));
+                                        });
+                                        ASSERT_TRUE(drv::Click(*w.BtExcel));
+                                    },
+                                    {2, 0, 1, 3, 4},
+                                    2},
+                      DuringNoExcel{"TheHostLoadsAnotherModel",
+                                    [](TVentLumavar&, const UnicodeString&) {
+                                        hostkit::Host().IfcPath = u"C:\\m\\model3.ifc";
+                                        OnModelLoaded();
+                                    },
+                                    {3, 0, 1, 2, 4},
+                                    3}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ModelRefresh, AModelInSlotZeroStaysInFrontAndNothingIsWritten) {
     const UnicodeString book =

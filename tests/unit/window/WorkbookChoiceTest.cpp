@@ -221,18 +221,108 @@ TEST_F(WorkbookChoice, WithoutAModelPathTheClickDoesNothing) {
     EXPECT_EQ(Probe().History(0), nullptr);
 }
 
-TEST_F(WorkbookChoice, AModelLoadWithoutAPathWhileTheChooserIsOpenStoresNothing) {
-    Open();
-    AnswerFileDialog(book_);
-    AnswerModalForm([this](TForm& form) {
-        host.IfcPath.reset();
-        OnModelLoaded();
-        Choose(0, 0, 0)(form);
+// The host loads models while the user chooses a workbook for model A: the choice is filed under
+// A, no other model's entry changes, and the loaded model's entry keeps the front. The links are
+// loaded only when A is loaded again by then.
+constexpr char16_t kOtherModel[] = u"C:\\models\\other.ifc";  // with an entry of its own
+constexpr char16_t kModelWithoutEntry[] = u"C:\\models\\new.ifc";
+
+struct LoadsDuringAChoice {
+    const char* name;
+    bool duringTheChooser;                             // else during the file dialog
+    bool modelHasAnEntry;                              // the model the choice is made for
+    std::vector<std::optional<std::u16string>> loads;  // none: a load without a path
+    std::vector<UnicodeString> history;                // afterwards
+    bool linksOfTheChoice;                             // else the links that the last load left
+};
+
+void PrintTo(const LoadsDuringAChoice& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ModelLoadsDuringAChoice : public WorkbookChoice,
+                                public ::testing::WithParamInterface<LoadsDuringAChoice> {};
+
+TEST_P(ModelLoadsDuringAChoice, FileTheChoiceUnderItsModelAndChangeNoOtherEntry) {
+    const LoadsDuringAChoice& c = GetParam();
+    const UnicodeString other =
+        Workbook("other.xlsx", {{"Text", "Document", "Type"}, {"O-1", "o.pdf", "PDF"}});
+    const std::string otherEntry = IniSection(2, ToUtf8(kOtherModel), ToUtf8(other), 0, 1, 2);
+    WriteIni(c.modelHasAnEntry ? IniSection(1, ToUtf8(kModel), ToUtf8(other), 1, 0, 2) + otherEntry
+                               : IniSection(1, ToUtf8(kOtherModel), ToUtf8(other), 0, 1, 2));
+    TVentLumavar& w = Open();
+    const auto loads = [this, &c] {
+        for (const std::optional<std::u16string>& model : c.loads) {
+            host.IfcPath = model;
+            OnModelLoaded();
+        }
+    };
+    AnswerFileDialog(book_, c.duringTheChooser ? std::function<void()>() : loads);
+    AnswerModalForm([&](TForm& form) {
+        if (c.duringTheChooser) {
+            loads();
+        }
+        Choose(2, 1, 0)(form);
     });
     EXPECT_EQ(ClickExcel(), "");
-    EXPECT_EQ(Probe().History(0), nullptr);
-    EXPECT_FALSE(appData.Exists("LumavarDoc/LumavarDoc.ini"));
+
+    EXPECT_EQ(Probe().HistoryIfcs(), c.history);
+    EXPECT_EQ(IniModels(), c.history);
+    for (int slot = 0; slot < static_cast<int>(c.history.size()); ++slot) {
+        const DatosDoc& entry = *Probe().History(slot);
+        const bool chosen = entry.Ifc == kModel;
+        EXPECT_EQ(entry.Excel, chosen ? book_ : other) << ToUtf8(entry.Ifc);
+        EXPECT_EQ(entry.Value, chosen ? 2 : 0) << ToUtf8(entry.Ifc);
+        EXPECT_EQ(entry.Type, chosen ? 0 : 2) << ToUtf8(entry.Ifc);
+    }
+    if (c.linksOfTheChoice) {
+        EXPECT_EQ(w.ValExcel->Caption(), u"book.xlsx");
+        ASSERT_NE(LinkTable, nullptr);
+        EXPECT_EQ(LinkTable->Item(0)->Text, u"PDF");
+    } else if (host.IfcPath == kOtherModel) {
+        EXPECT_EQ(w.ValExcel->Caption(), u"other.xlsx");
+        ASSERT_NE(LinkTable, nullptr);
+        EXPECT_EQ(LinkTable->Item(0)->Text, u"O-1");
+    } else {
+        EXPECT_EQ(w.ValExcel->Caption(), u"-");
+        EXPECT_EQ(LinkTable, nullptr);
+    }
 }
+
+const std::vector<UnicodeString> kOtherFirst{kOtherModel, kModel};
+const std::vector<UnicodeString> kChosenFirst{kModel, kOtherModel};
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, ModelLoadsDuringAChoice,
+    ::testing::Values(
+        LoadsDuringAChoice{
+            "AnotherModelDuringTheFileDialog", false, true, {kOtherModel}, kOtherFirst, false},
+        LoadsDuringAChoice{
+            "AnotherModelDuringTheChooser", true, true, {kOtherModel}, kOtherFirst, false},
+        LoadsDuringAChoice{"AnotherModelAndBackDuringTheFileDialog",
+                           false,
+                           true,
+                           {kOtherModel, kModel},
+                           kChosenFirst,
+                           true},
+        LoadsDuringAChoice{"AnotherModelAndBackDuringTheChooser",
+                           true,
+                           true,
+                           {kOtherModel, kModel},
+                           kChosenFirst,
+                           true},
+        LoadsDuringAChoice{
+            "AModelWithoutAnEntry", true, true, {kModelWithoutEntry}, kChosenFirst, false},
+        LoadsDuringAChoice{
+            "ANewEntryGoesBehindTheLoadedModels", false, false, {kOtherModel}, kOtherFirst, false},
+        LoadsDuringAChoice{"ANewEntryAndAModelWithoutAnEntry",
+                           true,
+                           false,
+                           {kModelWithoutEntry},
+                           kChosenFirst,
+                           false},
+        LoadsDuringAChoice{"ALoadWithoutAPath", true, false, {std::nullopt}, kChosenFirst, false}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(WorkbookChoice, AWorkbookThatCannotBeReadEndsTheClickBeforeAnythingChanges) {
     TVentLumavar& w = Open();
