@@ -59,6 +59,9 @@ TEST(RememberedWorkbook, TheModelMovesToTheFrontAndFiveAreKept) {
               (std::vector<std::string>{"c.ifc|new.xlsx|1,2,3", "a.ifc|old.xlsx|0,1,2",
                                         "b.ifc|old.xlsx|0,1,2", "d.ifc|old.xlsx|0,1,2",
                                         "e.ifc|old.xlsx|0,1,2"}));
+    RememberWorkbook(file, Entry("c.ifc", "newer.xlsx"));
+    EXPECT_EQ(History(file).size(), 5u) << "the model in front is not kept twice";
+    EXPECT_EQ(History(file).front(), "c.ifc|newer.xlsx|0,1,2");
     RememberWorkbook(file, Entry("f.ifc", "f.xlsx"));
     std::vector<std::string> history = History(file);
     ASSERT_EQ(history.size(), 5u);

@@ -114,6 +114,25 @@ TEST_F(PluginLoad, CallsTheHostInItsOrderAndWritesBothImages) {
     EXPECT_TRUE(drv::ShownMessages().empty());
 }
 
+// The host's set_button_text written out by hand, not made from the table of host functions as
+// the host kit's is: a swap of the two texts in the table would cancel out against the kit.
+struct HandWrittenButtonText {
+    static void LUMAVAR_CALL SetButtonText(std::int32_t, ButtonId, const char16_t* first,
+                                           const char16_t* second) {
+        First = first != nullptr ? first : u"<none>";
+        Second = second != nullptr ? second : u"<none>";
+    }
+    static inline std::u16string First;
+    static inline std::u16string Second;
+};
+
+TEST_F(PluginLoad, TheButtonsFirstTextIsTheNameAndItsSecondTheDescription) {
+    HostApi.set_button_text = &HandWrittenButtonText::SetButtonText;
+    Load();
+    EXPECT_EQ(HandWrittenButtonText::First, u"LumavarDoc");
+    EXPECT_EQ(HandWrittenButtonText::Second, u"Document manager");
+}
+
 TEST_F(PluginLoad, TriesTheHostsLanguageThenEnglishOnlyWhenThatFails) {
     struct Case {
         std::optional<std::u16string> code;
