@@ -162,6 +162,13 @@ const TailCase kTails[] = {
          return OneText("new", "", {.sizes = Sizes::InUnsignedDescriptor}) + LeftOver(500) +
                 EndRecordOf(OneText("new"));
      }},
+    // Descriptors flagged but not written, the CRC and sizes in the local headers.
+    {"DescriptorFlagWithoutDescriptors",
+     [] { return OneText("new", "", {.sizes = Sizes::FlaggedInLocalHeader}); }},
+    {"DescriptorFlagWithoutDescriptorsAndLeftOverBytes",
+     [] { return OneText("new", "", {.sizes = Sizes::FlaggedInLocalHeader}) + LeftOver(911); }},
+    {"LastPartFlaggedWithoutADescriptorRewrittenShorter",
+     [] { return RewrittenShorter({.sheetLast = true, .sizes = Sizes::FlaggedInLocalHeader}); }},
     // A writer that streams, as the office suite does.
     {"FixtureWithDescriptorsAndLeftOverBytes", [] { return Fixture("links.xlsx") + LeftOver(911); },
      u"Texto"},
