@@ -4,9 +4,9 @@
 #include <unordered_map>
 
 #include "platform/sheet/BiffDamage.h"
-#include "platform/sheet/NumberFormats.h"
 #include "platform/sheet/BiffRecords.h"
 #include "platform/sheet/BiffSst.h"
+#include "platform/sheet/NumberFormats.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ BiffGlobals ReadBiffGlobals(std::span<const std::uint8_t> stream) {
                 RequireSize(record, 5);
                 const std::uint16_t index = cursor.U16();
                 UnicodeString code;
-                if (!cursor.ReadText(2, code)) {
+                // Some writers count more characters than they write.
+                if (!cursor.ReadTextUpToRecordEnd(2, code)) {
                     TooShort(record);
                 }
                 customDateFormats[index] = IsDateFormatCode(code);

@@ -150,7 +150,16 @@ bool BiffRecordCursor::ReadText(int countBytes, UnicodeString& text) {
     return AppendText(countBytes, text);
 }
 
+bool BiffRecordCursor::ReadTextUpToRecordEnd(int countBytes, UnicodeString& text) {
+    text.clear();
+    return AppendText(countBytes, text, true);
+}
+
 bool BiffRecordCursor::AppendText(int countBytes, UnicodeString& text) {
+    return AppendText(countBytes, text, false);
+}
+
+bool BiffRecordCursor::AppendText(int countBytes, UnicodeString& text, bool mayEndEarly) {
     std::size_t count = countBytes == 1 ? U8() : U16();
     const std::uint8_t flags = U8();
     const std::size_t runs = (flags & 0x08) != 0 ? U16() : 0;
@@ -169,7 +178,13 @@ bool BiffRecordCursor::AppendText(int countBytes, UnicodeString& text) {
             continue;
         }
         const std::size_t unit = wide ? 2 : 1;
-        const std::size_t fit = (NextBreakAfterHere() - Position()) / unit;
+        const std::size_t limit = NextBreakAfterHere();
+        const std::size_t fit = (limit - Position()) / unit;
+        if (fit == 0 && limit == Size() && mayEndEarly) {
+            // What the text would go on with (its runs, its phonetic data) is gone with it.
+            Seek(Size());
+            return Ok();
+        }
         const std::size_t take = std::min(fit, count);
         const std::uint8_t* units = take > 0 ? Take(take * unit) : nullptr;
         if (units == nullptr) {

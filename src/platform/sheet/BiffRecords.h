@@ -72,8 +72,12 @@ public:
     bool ReadText(int countBytes, UnicodeString& text);
     // The same, appended to what the text holds.
     bool AppendText(int countBytes, UnicodeString& text);
+    // Like ReadText, but the record may end before the characters that the count declares:
+    // the text is then the whole characters that it holds.
+    bool ReadTextUpToRecordEnd(int countBytes, UnicodeString& text);
 
 private:
+    bool AppendText(int countBytes, UnicodeString& text, bool mayEndEarly);
     bool AtBreak();
     std::size_t NextBreakAfterHere();
 

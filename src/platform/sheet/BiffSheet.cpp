@@ -143,12 +143,16 @@ void SheetDecoder::Decode(const BiffRecord& record) {
         }
         case biff::kLabel:
         case biff::kRString: {
-            RequireSize(record, 9);
+            // A LABEL of no characters may end before its option byte, which has nothing to
+            // tell then.
+            const bool bareEmpty = record.type == biff::kLabel && record.data.size() == 8 &&
+                                   record.data[6] == 0 && record.data[7] == 0;
+            RequireSize(record, bareEmpty ? 8 : 9);
             const Place place = ReadPlace(record, cursor);
             cursor.Skip(2);
             TCellValue value;
             value.Kind = TCellKind::Text;
-            if (!cursor.ReadText(2, value.Text)) {
+            if (!bareEmpty && !cursor.ReadText(2, value.Text)) {
                 Damaged(record, "is too short");
             }
             into_.SetCell(place.row, place.column, std::move(value));
@@ -207,7 +211,8 @@ void SheetDecoder::Decode(const BiffRecord& record) {
             into_.AddRow(cursor.U16() + 1);
             break;
         case biff::kColInfo: {
-            RequireSize(record, 12);
+            // Some writers leave out the last byte, which is reserved.
+            RequireSize(record, 11);
             const int first = cursor.U16() + 1;
             const int last = cursor.U16() + 1;
             into_.AddColumnSettings(first, last, kFormatColumns);

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "platform/rtl/FileSystem.h"
 #include "platform/sheet/BiffDamage.h"
 #include "platform/sheet/BiffGlobals.h"
 #include "platform/sheet/BiffSheet.h"
@@ -65,9 +64,7 @@ std::unique_ptr<WorkbookReader> OpenBiffWorkbook(std::vector<std::uint8_t> bytes
         std::vector<std::uint8_t> stream = WorkbookStream(std::move(bytes), path);
         BiffGlobals globals = ReadBiffGlobals(stream);
         if (globals.version != kBiff8Version) {
-            throw EXlsError(DisplayPath(path) +
-                            " is saved in the Excel 5.0/95 format, which cannot be read; "
-                            "save it in a newer format");
+            ThrowOlderFormat(path, "Excel 5.0/95");
         }
         if (globals.passwordProtected) {
             ThrowPasswordProtected(path);

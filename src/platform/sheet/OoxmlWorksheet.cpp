@@ -306,7 +306,9 @@ private:
             inline_ = TCellValue();
             return;
         }
-        if (!hasValue_) {
+        // An empty <v> is no value, as a missing one is; only a text may be empty.
+        if (!hasValue_ ||
+            (value.empty() && type_ != CellType::String && type_ != CellType::InlineString)) {
             Set({});
             return;
         }

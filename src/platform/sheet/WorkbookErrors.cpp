@@ -16,3 +16,8 @@ void ThrowUnsupported(const UnicodeString& path, const std::string& what) {
 void ThrowPasswordProtected(const UnicodeString& path) {
     throw EXlsError(DisplayPath(path) + " is password-protected");
 }
+
+void ThrowOlderFormat(const UnicodeString& path, const std::string& format) {
+    throw EXlsError(DisplayPath(path) + " is saved in the " + format +
+                    " format, which cannot be read; save it in a newer format");
+}

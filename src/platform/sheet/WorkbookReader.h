@@ -22,6 +22,8 @@ public:
 [[noreturn]] void ThrowUnsupported(const UnicodeString& path, const std::string& what);
 // "'<path>' is password-protected"
 [[noreturn]] void ThrowPasswordProtected(const UnicodeString& path);
+// "'<path>' is saved in the <format> format, which cannot be read; save it in a newer format"
+[[noreturn]] void ThrowOlderFormat(const UnicodeString& path, const std::string& format);
 
 // One workbook file, opened; reads one sheet at a time.
 class WorkbookReader {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/rtl/FileSystem.h"
+#include "platform/sheet/BareBiffFormat.h"
 #include "platform/sheet/ForeignContent.h"
 
 namespace {
@@ -24,6 +25,10 @@ std::unique_ptr<WorkbookReader> OpenByContent(std::vector<std::uint8_t> bytes,
     if (bytes.size() >= sizeof kCompoundFile &&
         std::memcmp(bytes.data(), kCompoundFile, sizeof kCompoundFile) == 0) {
         return OpenBiffWorkbook(std::move(bytes), path);
+    }
+    const std::string older = BareBiffFormat(bytes.data(), bytes.size());
+    if (!older.empty()) {
+        ThrowOlderFormat(path, older);
     }
     ThrowNotWorkbook(path, DescribeForeignContent(bytes.data(), bytes.size()));
 }

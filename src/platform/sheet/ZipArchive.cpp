@@ -127,7 +127,7 @@ bool DescriptorAgrees(ByteCursor descriptor, const ZipEntry& entry) {
 
 // Whether a local header that agrees with the entry stands where the entry puts it, within
 // data[0, limit), and for an entry whose CRC and sizes follow its data, a descriptor that
-// agrees right after the data.
+// agrees right after the data, unless the header gives them all itself.
 bool LocalHeaderAgrees(const std::uint8_t* data, std::size_t limit, const ZipEntry& entry) {
     ByteCursor local(data, limit);
     local.Seek(entry.localHeaderOffset);
@@ -137,7 +137,7 @@ bool LocalHeaderAgrees(const std::uint8_t* data, std::size_t limit, const ZipEnt
     local.Skip(10);  // version, flags, method, time and date
     std::uint32_t crc = local.U32();
     std::uint32_t compressedSize = local.U32();
-    local.Skip(4);
+    std::uint32_t size = local.U32();
     std::uint16_t nameLength = local.U16();
     std::uint16_t extraLength = local.U16();
     const std::uint8_t* name = local.Take(nameLength);
@@ -147,6 +147,10 @@ bool LocalHeaderAgrees(const std::uint8_t* data, std::size_t limit, const ZipEnt
     }
     if ((entry.flags & 0x0008) == 0) {
         return crc == entry.crc && compressedSize == entry.compressedSize;
+    }
+    // Some writers flag a descriptor, yet give the CRC and sizes here and write none.
+    if (crc == entry.crc && compressedSize == entry.compressedSize && size == entry.size) {
+        return true;
     }
     local.Skip(extraLength);
     local.Skip(entry.compressedSize);

@@ -118,6 +118,19 @@ TEST_F(LinkTableTest, ASheetThatEndsAtItsLastRowGivesEveryRowAndHoldsEachTextOnc
     EXPECT_TRUE(OneBuffer(last.Text, last.Type));
 }
 
+// Texts of one length whose first, middle and last characters agree meet in one slot of the
+// sharing of equal texts: each row still gets its own, and opens its own document.
+TEST_F(LinkTableTest, TextsThatMeetInOneSlotOfTheSharingStayApart) {
+    const std::string sheet =
+        InlineRow(1, {"T", "D", "Y"}) + InlineRow(2, {"A-201", "A-201.pdf", "PDF"}) +
+        InlineRow(3, {"A-301", "A-301.pdf", "PDF"}) + InlineRow(4, {"A-201", "A-201.pdf", "PDF"});
+    auto entry = Entry(folder.Write("slots.xlsx", Package::OneSheet(sheet).Zip()));
+    LoadLinkTable(entry.get(), u"Caption");
+    EXPECT_EQ(Rows(), (std::vector<Row>{{u"A-201", u"A-201.pdf", u"PDF"},
+                                        {u"A-301", u"A-301.pdf", u"PDF"},
+                                        {u"A-201", u"A-201.pdf", u"PDF"}}));
+}
+
 TEST_F(LinkTableTest, ColumnsBeyondTheSheetAndTheSameColumnThreeTimes) {
     auto beyond = Entry(CasesWorkbook(), 10, 16383, 3);
     LoadLinkTable(beyond.get(), u"");

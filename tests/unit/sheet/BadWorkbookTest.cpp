@@ -40,6 +40,14 @@ std::string SheetEntryChanged(const std::function<void(Entry&)>& change) {
         [&](std::vector<Entry>& entries) { change(Named(entries, "xl/worksheets/sheet1.xml")); });
 }
 
+// A bare BIFF stream, as Excel 2.x to 4.0 saved a file: a BOF of that number and body, then EOF.
+std::string BareBiff(std::uint16_t bof, std::initializer_list<std::uint8_t> body) {
+    std::string bytes{static_cast<char>(bof & 0xFF), static_cast<char>(bof >> 8),
+                      static_cast<char>(body.size()), 0};
+    bytes.append(body.begin(), body.end());
+    return bytes + std::string("\x0A\0\0\0", 4);
+}
+
 struct BadCase {
     const char* name;
     std::function<std::string()> bytes;
@@ -103,6 +111,40 @@ const BadCase kBadCases[] = {
              "ELF\x02\x01\x01\0\0\0",
              10);
      },
+     "is not a workbook: its format is not known"},
+    {"Excel2",
+     [] {
+         return BareBiff(0x0009, {0, 0, 0x10, 0});
+     },
+     "is saved in the Excel 2.x format, which cannot be read; save it in a newer format"},
+    {"Excel3Chart",
+     [] {
+         return BareBiff(0x0209, {0, 0, 0x20, 0, 0, 0});
+     },
+     "is saved in the Excel 3.0 format, which cannot be read; save it in a newer format"},
+    {"Excel4",
+     [] {
+         return BareBiff(0x0409, {0, 0, 0x10, 0, 0x2F, 0x09});
+     },
+     "is saved in the Excel 4.0 format, which cannot be read; save it in a newer format"},
+    {"Excel4Workbook",
+     [] {
+         return BareBiff(0x0409, {0, 0, 0x00, 0x01, 0, 0});
+     },
+     "is saved in the Excel 4.0 format, which cannot be read; save it in a newer format"},
+    // The same first bytes with a size or a type that no such BOF has.
+    {"Excel2BofOfAnotherSize",
+     [] {
+         return BareBiff(0x0009, {0, 0, 0x10, 0, 0, 0});
+     },
+     "is not a workbook: its format is not known"},
+    {"Excel3BofOfAWorkbook",
+     [] {
+         return BareBiff(0x0209, {0, 0, 0x00, 0x01, 0, 0});
+     },
+     "is not a workbook: its format is not known"},
+    {"Utf16TextWithoutAMarkBeginningWithATab",
+     [] { return std::string("\t\0N\0a\0m\0e\0\t\0D\0o\0c\0\r\0\n\0", 22); },
      "is not a workbook: its format is not known"},
     {"Truncated", [] { return ValidZip().substr(0, ValidZip().size() / 2); },
      "is damaged: the zip directory is missing; the file may be cut short"},

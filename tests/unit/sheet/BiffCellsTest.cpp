@@ -88,18 +88,31 @@ TEST(BiffCells, ANumberInADateStyleIsADate) {
         Xf(167),
         Xf(22),
         Xf(47),
+        // Codes that end with their records, before the counts that they declare; the second
+        // in 16-bit units, cut inside its last one.
+        CutShort(Format(168, u"yyyy-mm-dd"), 6),
+        CutShort(Format(169, u"hh \u6642"), 1),
+        Xf(168),
+        Xf(169),
     });
     const SheetCells cells =
         ReadCells(Records({
-                      Number(0, 0, 45366, 0), Number(0, 1, 45366, 1), Number(0, 2, 45366, 2),
-                      Number(0, 3, 45366, 3), Number(0, 4, 1.25, 4), Number(0, 5, 45366, 5),
-                      Number(0, 6, 45366, 6), Rk(0, 7, (600u << 2) | 2, 7),
+                      Number(0, 0, 45366, 0),
+                      Number(0, 1, 45366, 1),
+                      Number(0, 2, 45366, 2),
+                      Number(0, 3, 45366, 3),
+                      Number(0, 4, 1.25, 4),
+                      Number(0, 5, 45366, 5),
+                      Number(0, 6, 45366, 6),
+                      Rk(0, 7, (600u << 2) | 2, 7),
                       Number(0, 8, 45366, 300),  // a style that the workbook does not have
+                      Number(0, 9, 45366, 8),
+                      Number(0, 10, 45366, 9),
                   }),
                   globals);
-    const char* const expected[] = {"number", "date",   "date", "number", "date",
-                                    "number", "number", "date", "number"};
-    for (int column = 1; column <= 9; ++column) {
+    const char* const expected[] = {"number", "date", "date",   "number", "date", "number",
+                                    "number", "date", "number", "date",   "date"};
+    for (int column = 1; column <= 11; ++column) {
         const std::string shown = Show(cells, 1, column);
         EXPECT_EQ(shown.substr(0, shown.find(':')), expected[column - 1]) << column;
     }
@@ -151,12 +164,15 @@ TEST(BiffCells, TextsFromTheSharedTableAndFromTheCellItself) {
     Put32(rich, 0x00050003);
     const SheetCells cells =
         ReadCells(Records({LabelSst(0, 0, 1), LabelSst(0, 1, 0),
-                           Label(0, 2, u"\u0141\u00F3d\u017A"), Record(0x00D6, rich)}),
+                           Label(0, 2, u"\u0141\u00F3d\u017A"), Record(0x00D6, rich),
+                           // an empty text that ends before its option byte
+                           CutShort(Label(0, 4, u""), 1)}),
                   {}, Sst({u"cero", u"uno \u00E1\u00E9"}));
     EXPECT_EQ(Show(cells, 1, 1), "text:0:uno \u00E1\u00E9");
     EXPECT_EQ(Show(cells, 1, 2), "text:0:cero");
     EXPECT_EQ(Show(cells, 1, 3), "text:0:\u0141\u00F3d\u017A");
     EXPECT_EQ(Show(cells, 1, 4), "text:0:negrita");
+    EXPECT_EQ(Show(cells, 1, 5), "text:0:");
 }
 
 TEST(BiffCells, BooleansAndErrors) {
@@ -217,9 +233,12 @@ TEST(BiffCells, ColumnSettingsCountUnlessTheyRunToTheLastColumn) {
         int first;
         int last;
         int columns;
+        std::size_t cut = 0;  // bytes left out at the end: the last is reserved
     };
-    for (const Case& c : {Case{0, 9, 10}, Case{4, 4, 5}, Case{0, 255, 2}, Case{3, 256, 2}}) {
-        const SheetCells cells = ReadCells(Records({ColInfo(c.first, c.last), Label(0, 1, u"b")}));
+    for (const Case& c :
+         {Case{0, 9, 10}, Case{4, 4, 5}, Case{0, 255, 2}, Case{3, 256, 2}, Case{0, 6, 7, 1}}) {
+        const SheetCells cells =
+            ReadCells(Records({CutShort(ColInfo(c.first, c.last), c.cut), Label(0, 1, u"b")}));
         EXPECT_EQ(cells.ColumnCount(), c.columns) << c.first << ".." << c.last;
         EXPECT_EQ(cells.RowCount(), 1);
     }

@@ -135,6 +135,20 @@ INSTANTIATE_TEST_SUITE_P(
                  return OneSheet(MulRk(0, 254, {2, 6, 10}));
              },
              " is damaged: the MULRK record at offset 60 names a column past the format's 256"},
+        // Short of bytes that the reader uses.
+        Case{"ColInfoTooShort", [] { return OneSheet(CutShort(ColInfo(0, 6), 2)); },
+             " is damaged: the COLINFO record at offset 60 is too short"},
+        Case{"LabelOfACharacterWithoutItsOptionByte",
+             [] { return OneSheet(CutShort(Label(0, 0, u"a"), 2)); },
+             " is damaged: the LABEL record at offset 60 is too short"},
+        Case{"EmptyRStringWithoutItsOptionByte",
+             [] {
+                 return OneSheet(CutShort(Record(0x00D6, {0, 0, 0, 0, 15, 0, 0, 0, 0}), 1));
+             },
+             " is damaged: the RSTRING record at offset 60 is too short"},
+        Case{"FormatWithoutItsOptionByte",
+             [] { return OneSheet({}, CutShort(Format(164, u"d"), 2)); },
+             " is damaged: the FORMAT record at offset 20 is too short"},
         Case{"LabelTextPastTheRecord",
              [] {
                  return OneSheet(Record(0x0204, {0, 0, 0, 0, 15, 0, 5, 0, 0, 'a'}));

@@ -73,6 +73,12 @@ Bytes Record(std::uint16_t type, const Bytes& body) {
     return out;
 }
 
+Bytes CutShort(const Bytes& record, std::size_t bytes) {
+    Bytes out(record.begin(), record.end() - static_cast<std::ptrdiff_t>(bytes));
+    Set16(out, 2, static_cast<unsigned>(out.size() - 4));
+    return out;
+}
+
 Bytes Text(std::u16string_view text, int countBytes) {
     const bool wide = std::any_of(text.begin(), text.end(), [](char16_t c) { return c > 0xFF; });
     Bytes out;

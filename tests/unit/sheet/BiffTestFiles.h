@@ -22,6 +22,8 @@ void Set32(Bytes& out, std::size_t at, std::uint32_t value);
 std::uint32_t Get32(const Bytes& in, std::size_t at);
 
 Bytes Record(std::uint16_t type, const Bytes& body);
+// The record with the last bytes of its body left out, its size to match.
+Bytes CutShort(const Bytes& record, std::size_t bytes);
 
 // An XLUnicodeString with a count of countBytes (1 or 2): 8-bit units when every character
 // fits, 16-bit units otherwise.

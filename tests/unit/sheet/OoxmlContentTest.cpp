@@ -128,6 +128,36 @@ TEST_F(OoxmlContent, EachCellTypeGivesItsKind) {
     EXPECT_DOUBLE_EQ(book->CellValueAt(1, 14).Number, -0.002);
 }
 
+// Some writers leave <v> empty in a cell without a value: whatever its type, it holds none, as a
+// cell without <v> does, and the workbook still reads.
+TEST_F(OoxmlContent, AnEmptyValueIsNoValueWhateverTheCellsType) {
+    const std::vector<std::string> cells{
+        "<c r=\"A1\" s=\"4\" t=\"s\"><v/></c>", "<c r=\"B1\" t=\"s\"><v></v></c>",
+        "<c r=\"C1\" t=\"n\"><v></v></c>",      "<c r=\"D1\"><v/></c>",
+        "<c r=\"E1\" s=\"1\"><v></v></c>",      "<c r=\"F1\" t=\"b\"><v></v></c>",
+        "<c r=\"G1\" t=\"e\"><v/></c>",         "<c r=\"H1\" t=\"d\"><v></v></c>",
+        "<c r=\"I1\" t=\"s\">\n<v></v>\n</c>",
+    };
+    std::string row = "<row r=\"1\">";
+    for (const std::string& cell : cells) {
+        row += cell;
+    }
+    Package package =
+        Package::OneSheet(row + "</row><row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c></row>");
+    package.sharedStrings = Package::SharedStrings({"<t>after</t>"});
+    package.styles =
+        "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs></styleSheet>";
+    auto book = Open(package);
+    EXPECT_EQ(book->SheetColumnCount(), static_cast<int>(cells.size()));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const TCellValue value = book->CellValueAt(1, static_cast<int>(i) + 1);
+        EXPECT_EQ(value.Kind, TCellKind::Empty) << cells[i];
+        EXPECT_EQ(value.Number, 0) << cells[i];
+    }
+    EXPECT_EQ(book->CellValueAt(2, 1).Text, u"after");
+}
+
 // Some writers give every plain text the type of a formula's text result, without a formula.
 TEST_F(OoxmlContent, ATextTypedAsAFormulaResultIsTextUnlessItHasAFormula) {
     struct Case {
@@ -275,6 +305,7 @@ TEST_F(OoxmlContent, CellsAndStringsReadTheSameWrittenCompactOrLoose) {
         "<c r=\"L1\" t=\"n\" x=\"ignored\"><v>-2E-3</v></c>",
         "<c r=\"M1\" t=\"s\"><v>2</v></c><c r=\"N1\" t=\"s\"><v>3</v></c>",
         "<c r=\"O1\" t=\"s\"><v>4</v></c><c r=\"P1\" t=\"s\"><v>1</v></c>",
+        "<c r=\"Q1\" t=\"s\"><v></v></c><c r=\"R1\" t=\"n\"><v/></c>",
     };
     const std::vector<std::string> strings{"<t>plain</t>", "<t xml:space=\"preserve\">  kept  </t>",
                                            "<t>  trimmed </t>",
@@ -324,7 +355,7 @@ TEST_F(OoxmlContent, CellsAndStringsReadTheSameWrittenCompactOrLoose) {
         "<row r='6' ht=\"20\"/>";
     const std::string compact = read(all, false);
     EXPECT_NE(compact.find(" 5:plain:"), std::string::npos) << compact;
-    EXPECT_EQ(compact.substr(0, 5), "6x16 ") << compact;
+    EXPECT_EQ(compact.substr(0, 5), "6x18 ") << compact;
     EXPECT_EQ(read(all, true), compact);
     for (const char* bad :
          {"<c r=\"1A\"><v>1</v></c>", "<c r=\"A1\" t=\"s\"><v>9</v></c>", "<c r=\"A1\" t=\"q\"/>",

@@ -52,8 +52,10 @@ std::string Build(const std::vector<Entry>& entries, std::uint32_t at) {
         std::uint32_t size =
             entry.declaredSize.value_or(static_cast<std::uint32_t>(entry.data.size()));
         auto offset = static_cast<std::uint32_t>(at + out.size());
-        const bool descriptor = entry.sizes != Sizes::InLocalHeader;
-        const std::uint16_t flags = entry.flags | (descriptor ? 0x0008 : 0);
+        const bool descriptor =
+            entry.sizes == Sizes::InSignedDescriptor || entry.sizes == Sizes::InUnsignedDescriptor;
+        const bool flagged = entry.sizes != Sizes::InLocalHeader;
+        const std::uint16_t flags = entry.flags | (flagged ? 0x0008 : 0);
 
         Put32(out, 0x04034b50);
         Put16(out, 20);

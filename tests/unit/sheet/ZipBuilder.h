@@ -10,8 +10,9 @@
 namespace testzip {
 
 // Where the CRC and sizes go besides the directory: the local header, or (flag bit 3, as a
-// writer that streams puts them) a descriptor after the data, with its signature or without.
-enum class Sizes { InLocalHeader, InSignedDescriptor, InUnsignedDescriptor };
+// writer that streams puts them) a descriptor after the data, with its signature or without;
+// or the local header under flag bit 3, with no descriptor, as some writers leave them.
+enum class Sizes { InLocalHeader, InSignedDescriptor, InUnsignedDescriptor, FlaggedInLocalHeader };
 
 struct Entry {
     std::string name;

@@ -77,11 +77,11 @@ void Put16At(std::string& bytes, std::size_t at, std::size_t value) {
     bytes[at + 1] = static_cast<char>((value >> 8) & 0xFF);
 }
 
-// An archive of 65,533 parts and after it end records, each for the archive's directory, the
-// records before it and one entry more than the directory holds.
-std::string ManyPartsAndRecordsAfter(std::size_t records) {
-    const std::size_t parts = 65533;
+// An archive of so many parts (at least the workbook's own) and after it end records, each for
+// the archive's directory, the records before it and one entry more than the directory holds.
+std::string StaleRecordsAfter(std::size_t records, std::size_t parts) {
     std::string zip = OneText("new", "", {.parts = parts});
+    parts = std::max(parts, Package::OneSheet("").Entries().size());
     const std::size_t directory = DirectoryAndEndLength(zip) - 22;
     std::string record = zip.substr(zip.size() - 22);
     for (std::size_t i = 1; i <= records; ++i) {
@@ -162,6 +162,13 @@ const TailCase kTails[] = {
          return OneText("new", "", {.sizes = Sizes::InUnsignedDescriptor}) + LeftOver(500) +
                 EndRecordOf(OneText("new"));
      }},
+    // Descriptors flagged but not written, the CRC and sizes in the local headers.
+    {"DescriptorFlagWithoutDescriptors",
+     [] { return OneText("new", "", {.sizes = Sizes::FlaggedInLocalHeader}); }},
+    {"DescriptorFlagWithoutDescriptorsAndLeftOverBytes",
+     [] { return OneText("new", "", {.sizes = Sizes::FlaggedInLocalHeader}) + LeftOver(911); }},
+    {"LastPartFlaggedWithoutADescriptorRewrittenShorter",
+     [] { return RewrittenShorter({.sheetLast = true, .sizes = Sizes::FlaggedInLocalHeader}); }},
     // A writer that streams, as the office suite does.
     {"FixtureWithDescriptorsAndLeftOverBytes", [] { return Fixture("links.xlsx") + LeftOver(911); },
      u"Texto"},
@@ -186,12 +193,29 @@ const TailCase kTails[] = {
     {"LongestComment", [] { return WithComment(OneText("new"), LeftOver(0xFFFF)); }},
     // Records each of which looks at a whole large directory before it fails leave the search
     // enough to find the archive's own.
-    {"ManyPartsAndRecordsAfter", [] { return ManyPartsAndRecordsAfter(4); }},
+    {"ManyPartsAndRecordsAfter", [] { return StaleRecordsAfter(4, 65533); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tails, ZipTail, ::testing::ValuesIn(kTails),
                          [](const ::testing::TestParamInfo<TailCase>& param) {
                              return std::string(param.param.name);
                          });
+
+// The search looks at no more than eight times the file's bytes. Here each record after the
+// archive looks at its whole directory before it fails, and a few dozen of them spend that: the
+// archive's own record is then not checked either, and with no record at the very end of the
+// file to read instead, the directory is missing.
+TEST(ZipTailSearch, ChecksNoRecordOnceItHasLookedAtEightTimesTheFilesBytes) {
+    TempFolder folder;
+    try {
+        OpenFirstSheet(folder, StaleRecordsAfter(100, 0) + LeftOver(10));
+        FAIL() << "the workbook read: the search went on past its budget";
+    } catch (const EXlsError& error) {
+        EXPECT_NE(std::string(error.what())
+                      .find("is damaged: the zip directory is missing; the file may be cut short"),
+                  std::string::npos)
+            << error.what();
+    }
+}
 
 }  // namespace
