@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "hostapi/HostReentry.h"
+#include "hostapi/WindowWork.h"
 #include "platform/ui/Application.h"
 
 // Runs work that the host started; no exception may unwind into the host's frames, so every
@@ -10,6 +11,7 @@
 // functions meanwhile follow, each at a boundary of its own.
 template <typename Work>
 void AtHostBoundary(Work&& work) noexcept {
+    const HostStartedWork started;
     try {
         work();
         RunDeferredCallbacks();

@@ -7,7 +7,8 @@
 
 namespace {
 
-// Innermost last: a refresh inside a click of the same window, a chooser built by a click.
+// The works of the host's work under way, innermost last: a refresh inside a click, a click
+// during a wait of a refresh. An outer work whose window went ends at its own call or wait.
 std::vector<std::weak_ptr<void>> windowsAtWork;
 
 }  // namespace
@@ -20,10 +21,16 @@ WindowWork::~WindowWork() {
     windowsAtWork.pop_back();
 }
 
+HostStartedWork::HostStartedWork() noexcept {
+    waiting_.swap(windowsAtWork);
+}
+
+HostStartedWork::~HostStartedWork() {
+    waiting_.swap(windowsAtWork);
+}
+
 void CheckWindowWorkGoesOn() {
-    for (const std::weak_ptr<void>& window : windowsAtWork) {
-        if (window.expired()) {
-            throw EAbort();
-        }
+    if (!windowsAtWork.empty() && windowsAtWork.back().expired()) {
+        throw EAbort();
     }
 }

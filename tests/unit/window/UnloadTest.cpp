@@ -83,10 +83,13 @@ public:
             case Ending::Unload:
                 on_plugin_unload();
                 break;
-            case Ending::UnloadAndLoadAgain:
+            case Ending::UnloadAndLoadAgain: {
                 on_plugin_unload();
+                const long registered = host.CountOf("on_selection_change");
                 on_plugin_load(7, nullptr, HostWindowHandle());
+                loadedWhole = host.CountOf("on_selection_change") == registered + 1;
                 break;
+            }
             case Ending::UserClosesTheWindow:
                 ASSERT_NE(VentLumavar, nullptr);
                 ASSERT_TRUE(drv::CloseBox(*VentLumavar));
@@ -116,6 +119,8 @@ public:
     using MainWindowTest::Open;
 
     int ended = 0;
+    // The load inside the wait came to its last step.
+    bool loadedWhole = false;
     std::size_t messages = 0;
     std::size_t dialogs = 0;
     std::string ini;
@@ -134,6 +139,9 @@ TEST_P(UnloadDuringAWait, EndsItTouchesNothingFreedShowsNothingMoreAndLeavesNoth
     wait.act(*this);
 
     ASSERT_EQ(ended, 1) << "the ending came inside the wait";
+    if (std::get<1>(GetParam()) == Ending::UnloadAndLoadAgain) {
+        EXPECT_TRUE(loadedWhole) << "the load is none of the old window's work";
+    }
     EXPECT_EQ(VentLumavar, nullptr);
     EXPECT_TRUE(window.expired());
     EXPECT_EQ(EligeCol, nullptr);
@@ -276,6 +284,38 @@ TEST_F(Unload, FreesAWindowThatTheUserClosedAndThatWasNotFreedYet) {
     on_plugin_unload();
     EXPECT_TRUE(window.expired());
     EXPECT_EQ(drv::PendingReleases(), 0);
+}
+
+// The model load's "NoExcel" belongs to the host's window, so the user may close the main window
+// and click the host's button while it waits: the new window is built whole and works, and the
+// refresh that waits for the box ends with the old window.
+TEST_F(Unload, AWindowBuiltWhileTheClosedOnesRefreshWaitsIsBuiltWhole) {
+    const UnicodeString book =
+        Workbook("book.xlsx", {{"Text", "Document", "Type"}, {"W-1", "w", "P"}});
+    WriteIni(IniSection(1, ToUtf8(kModel), ToUtf8(book)) +
+             IniSection(2, ToUtf8(kModelOfAMissingWorkbook), files.Path("gone.xlsx")));
+    Open();
+    const std::weak_ptr<void> closed = VentLumavar->Lifetime();
+    host.IfcPath = kModelOfAMissingWorkbook;
+    drv::AnswerMessageBox(IDOK, [this] {
+        ASSERT_TRUE(drv::CloseBox(*VentLumavar));
+        drv::ProcessMessages();
+        host.IfcPath = kModel;
+        ShowMainWindow();
+        // An event of the new window, whose work asks the host too.
+        ASSERT_NE(VentLumavar, nullptr);
+        drv::Click(*VentLumavar->BtTodoParte);
+    });
+    OnModelLoaded();
+    EXPECT_TRUE(closed.expired());
+    ASSERT_NE(VentLumavar, nullptr);
+    EXPECT_TRUE(VentLumavar->Visible());
+    EXPECT_EQ(VentLumavar->ValExcel->Caption(), u"book.xlsx");
+    ASSERT_NE(LinkTable, nullptr);
+    EXPECT_EQ(LinkTable->Count(), 1);
+    EXPECT_TRUE(AllDocumentsMode);
+    EXPECT_EQ(GridRows().size(), 1u) << "every document, after the mode switch's own refresh";
+    EXPECT_EQ(drv::ShownMessages().size(), 1u) << "the box, and no report";
 }
 
 // A host may load the plug-in again without freeing the DLL: its dialogs and message boxes
