@@ -1,7 +1,5 @@
 #include "hostapi/HostApi.h"
 
-#include <type_traits>
-
 #include "hostapi/HostReentry.h"
 #include "hostapi/WindowWork.h"
 #include "platform/os/ModuleExports.h"
@@ -26,21 +24,8 @@ auto Reach(Fn slot, Args... args) -> decltype(slot(args...)) {
     if (slot == nullptr) {
         return Result();
     }
-    if constexpr (std::is_void_v<Result>) {
-        {
-            const HostCallScope scope;
-            slot(args...);
-        }
-        CheckWindowWorkGoesOn();
-    } else {
-        Result result;
-        {
-            const HostCallScope scope;
-            result = slot(args...);
-        }
-        CheckWindowWorkGoesOn();
-        return result;
-    }
+    const HostCallScope scope;
+    return CallAndCheckWindowWork([&] { return slot(args...); });
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Component.h"
@@ -36,3 +38,17 @@ private:
 
 // Raises EAbort when the window of the innermost work under way has gone; after every host call.
 void CheckWindowWorkGoesOn();
+
+// Makes a call that may run the message loop (a host function, a wait for the user), then
+// checks that the innermost work's window is still there; gives the call's result.
+template <class Call>
+decltype(auto) CallAndCheckWindowWork(Call&& call) {
+    if constexpr (std::is_void_v<std::invoke_result_t<Call>>) {
+        std::forward<Call>(call)();
+        CheckWindowWorkGoesOn();
+    } else {
+        auto result = std::forward<Call>(call)();
+        CheckWindowWorkGoesOn();
+        return result;
+    }
+}
