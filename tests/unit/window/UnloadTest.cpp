@@ -113,6 +113,18 @@ public:
     static void ClickExcel(UnloadDuringAWait&) {
         WindowEvent([] { drv::Click(*VentLumavar->BtExcel); });
     }
+    // The row's document does not exist.
+    static void DoubleClickTheRow(UnloadDuringAWait&) {
+        WindowEvent([] { drv::DoubleClickCell(*VentLumavar->GrdDocs, 1, 1); });
+    }
+    static void ClickHelp(UnloadDuringAWait&) {
+        WindowEvent([] { drv::Click(*VentLumavar->BtAyuda); });
+    }
+    // The ending comes in the shell's own message loop.
+    static void EndInTheShellCall(UnloadDuringAWait& f) {
+        f.Open();
+        os::standin::DuringNextShellCall(f.EndsIt());
+    }
 
     using MainWindowTest::files;
     using MainWindowTest::host;
@@ -205,30 +217,17 @@ const WaitCase kWaits[] = {
                  f.Open();
                  drv::AnswerMessageBox(IDOK, f.EndsIt());
              },
-             [](Fixture&) {
-                 Fixture::WindowEvent([] { drv::DoubleClickCell(*VentLumavar->GrdDocs, 1, 1); });
-             }},
+             &Fixture::DoubleClickTheRow},
     WaitCase{"CannotOpen",
              [](Fixture& f) {
                  f.Open();
                  drv::AnswerMessageBox(IDOK, f.EndsIt());
              },
-             [](Fixture&) { Fixture::WindowEvent([] { drv::Click(*VentLumavar->BtAyuda); }); }},
+             &Fixture::ClickHelp},
     // The shell may run the message loop while it starts the document's application.
-    WaitCase{"TheShellCallOfADoubleClick",
-             [](Fixture& f) {
-                 f.Open();
-                 os::standin::DuringNextShellCall(f.EndsIt());
-             },
-             [](Fixture&) {
-                 Fixture::WindowEvent([] { drv::DoubleClickCell(*VentLumavar->GrdDocs, 1, 1); });
-             }},
-    WaitCase{"TheShellCallOfTheHelp",
-             [](Fixture& f) {
-                 f.Open();
-                 os::standin::DuringNextShellCall(f.EndsIt());
-             },
-             [](Fixture&) { Fixture::WindowEvent([] { drv::Click(*VentLumavar->BtAyuda); }); }},
+    WaitCase{"TheShellCallOfADoubleClick", &Fixture::EndInTheShellCall,
+             &Fixture::DoubleClickTheRow},
+    WaitCase{"TheShellCallOfTheHelp", &Fixture::EndInTheShellCall, &Fixture::ClickHelp},
     WaitCase{"TheAboutWindow",
              [](Fixture& f) {
                  f.Open();
