@@ -96,8 +96,9 @@ private:
     // Opens a file with the application that the shell associates with it; false on failure.
     bool OpenWithShell(const UnicodeString& file);
     // Files the confirmed choice under the model that it was made for; when the host loaded
-    // another model meanwhile, that model's entry keeps the front.
-    DatosDoc& FileChoice(const UnicodeString& model);
+    // another model meanwhile (the model is not still loaded), that model's entry keeps the
+    // front.
+    DatosDoc& FileChoice(const UnicodeString& model, bool stillLoaded);
 
     UnicodeString IfcPath;
     // Counts the model loads that gave a path, so that a refresh can tell that another one ran

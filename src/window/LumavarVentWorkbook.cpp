@@ -67,12 +67,12 @@ void TVentLumavar::BtExcelClick(TObject*) {
     if (WaitInEventOf(*this, [] { return EligeCol->ShowModal(); }) != mrOk) {
         return;
     }
-    DatosDoc& entry = FileChoice(model);
+    const bool stillLoaded = IfcPath == model;
+    DatosDoc& entry = FileChoice(model, stillLoaded);
     entry.Excel = workbook;
     entry.Value = EligeCol->TextColumn;
     entry.Doc = EligeCol->DocColumn;
     entry.Type = EligeCol->TypeColumn;
-    const bool stillLoaded = IfcPath == model;
     if (stillLoaded) {
         WorkbookFolder = FolderWithSeparator(workbook);
         ValExcel->SetCaption(FileNameOf(workbook));
@@ -86,8 +86,7 @@ void TVentLumavar::BtExcelClick(TObject*) {
 
 // The entry is looked up again, since a model load during the dialogs moves the entries. The
 // next choice for the loaded model looks for its entry in slot 0 only, so it keeps slot 0.
-DatosDoc& TVentLumavar::FileChoice(const UnicodeString& model) {
-    const bool stillLoaded = IfcPath == model;
+DatosDoc& TVentLumavar::FileChoice(const UnicodeString& model, bool stillLoaded) {
     int slot = history::Find(History, model);
     if (slot < 0) {
         const bool loadedLeads =
